@@ -1,0 +1,1335 @@
+// penlark-server's own tests: the object storage's signature rules from the
+// headers received, listings, ETags, what each account reaches, key and
+// size limits, form uploads, fault injection at the socket, and what
+// survives a restart. Run against the real program on 127.0.0.1.
+#include "testenvironment.h"
+
+#include "penlarkserver.h"
+#include "postgrescluster.h"
+
+#include "function/function.h"
+#include "function/oss.h"
+
+#include "accountrules.h"
+#include "faultrule.h"
+#include "objectstore.h"
+#include "rawform.h"
+#include "requestsignature.h"
+#include "storageaccess.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QImage>
+#include <QtConcurrent>
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <QXmlStreamReader>
+
+namespace {
+struct Credential
+{
+    QString id;
+    QString secret;
+    QString token;
+    qint64 expire = 0;
+};
+
+// One listing page as the XML says it.
+struct Page
+{
+    QStringList keys;
+    QStringList etags;
+    QStringList prefixes;
+    bool truncated = false;
+    QString nextMarker;
+};
+
+Page parsePage(const QByteArray& xml)
+{
+    Page page;
+    QXmlStreamReader reader(xml);
+    QString inside;
+    while (reader.readNextStartElement() || !reader.atEnd()) {
+        if (!reader.isStartElement()) {
+            reader.readNext();
+            continue;
+        }
+        const QString name = reader.name().toString();
+        if (name == QLatin1String("ListBucketResult") || name == QLatin1String("Contents")
+            || name == QLatin1String("CommonPrefixes")) {
+            inside = name;
+            continue;
+        }
+        const QString text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+        if (inside == QLatin1String("Contents") && name == QLatin1String("Key"))
+            page.keys << text;
+        else if (inside == QLatin1String("Contents") && name == QLatin1String("ETag"))
+            page.etags << text;
+        else if (inside == QLatin1String("CommonPrefixes") && name == QLatin1String("Prefix"))
+            page.prefixes << text;
+        else if (name == QLatin1String("IsTruncated"))
+            page.truncated = text == QLatin1String("true");
+        else if (name == QLatin1String("NextMarker"))
+            page.nextMarker = text;
+    }
+    return page;
+}
+
+QString errorCode(const QByteArray& xml)
+{
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("Code"))
+            return reader.readElementText();
+    }
+    return QString();
+}
+
+QByteArray quotedMd5(const QByteArray& bytes)
+{
+    return '"' + QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex().toUpper() + '"';
+}
+
+// The plain listing rule, written out without any skipping: the oracle of
+// the store's listing.
+Page oracleList(const QMap<QByteArray, QByteArray>& objects, const QByteArray& prefix, const QByteArray& marker,
+                const QByteArray& delimiter, int maxKeys)
+{
+    Page page;
+    QByteArray last;
+    int count = 0;
+    for (auto it = objects.constBegin(); it != objects.constEnd(); ++it) {
+        const QByteArray& key = it.key();
+        if (!key.startsWith(prefix) || key <= marker)
+            continue;
+        QByteArray entry = key;
+        bool common = false;
+        if (!delimiter.isEmpty()) {
+            const int at = key.indexOf(delimiter, prefix.size());
+            if (at >= 0) {
+                entry = key.left(at + delimiter.size());
+                common = true;
+                if (entry <= marker || (!page.prefixes.isEmpty() && page.prefixes.last() == QString::fromUtf8(entry)))
+                    continue;
+            }
+        }
+        if (count == maxKeys) {
+            page.truncated = true;
+            page.nextMarker = QString::fromUtf8(last);
+            break;
+        }
+        ++count;
+        last = entry;
+        if (common)
+            page.prefixes << QString::fromUtf8(entry);
+        else
+            page.keys << QString::fromUtf8(key);
+    }
+    return page;
+}
+} // namespace
+
+class TestServer : public QObject
+{
+    Q_OBJECT
+
+    PostgresCluster m_postgres;
+    PenlarkServer m_server;
+
+    static QByteArray basic(const QString& user, const QString& password)
+    {
+        return "Basic " + (user.toUtf8() + ':' + password.toUtf8()).toBase64();
+    }
+
+    Credential sts(const QString& user, const QString& password, PenlarkServer* server = nullptr) const
+    {
+        const ServerAnswer a = (server ? server : &m_server)
+                                   ->call("GET", QStringLiteral("/api/v2/ranking/ststoken"), QByteArray(),
+                                          { { "Authorization", basic(user, password) } });
+        const QJsonObject data = a.json().value(QStringLiteral("data")).toObject();
+        Credential c;
+        c.id = data.value(QStringLiteral("accesskeyid")).toString();
+        c.secret = data.value(QStringLiteral("accesskeysecret")).toString();
+        c.token = data.value(QStringLiteral("securitytoken")).toString();
+        c.expire = qint64(data.value(QStringLiteral("expire")).toDouble());
+        return c;
+    }
+
+    // A request signed the way the program's storage client signs it:
+    // Date 180 s ahead, the security token and the Authorization header.
+    static QList<QPair<QByteArray, QByteArray>> clientHeaders(const QByteArray& verb, const QString& key,
+                                                             const Credential& c, qint64 dateOffset = 180)
+    {
+        oss::ossStsToken token;
+        token.accesskeyid = c.id;
+        token.accesskeysecret = c.secret;
+        token.securitytoken = c.token;
+        const QString date = function::timeToGMT(QDateTime::currentSecsSinceEpoch() + dateOffset);
+        return { { "Date", date.toUtf8() },
+                 { "x-oss-security-token", c.token.toUtf8() },
+                 { "Authorization", oss::getSignature(QString::fromLatin1(verb), key.isEmpty() ? QStringLiteral("/") : key, date, token).toUtf8() } };
+    }
+
+    // Headers signed by hand from the published rule, with a Content-MD5 and
+    // a Content-Type line the program's client leaves empty.
+    static QList<QPair<QByteArray, QByteArray>> handSigned(const QByteArray& verb, const QString& key, const Credential& c,
+                                                          const QByteArray& md5, const QByteArray& type)
+    {
+        const QByteArray date = function::timeToGMT(QDateTime::currentSecsSinceEpoch()).toUtf8();
+        const QByteArray text = verb + '\n' + md5 + '\n' + type + '\n' + date + "\nx-oss-security-token:" + c.token.toUtf8()
+            + "\n/lumoranking/" + key.toUtf8();
+        QList<QPair<QByteArray, QByteArray>> headers { { "Date", date }, { "x-oss-security-token", c.token.toUtf8() } };
+        if (!md5.isEmpty())
+            headers << qMakePair(QByteArray("Content-MD5"), md5);
+        if (!type.isEmpty())
+            headers << qMakePair(QByteArray("Content-Type"), type);
+        headers << qMakePair(QByteArray("Authorization"),
+                             "OSS " + c.id.toUtf8() + ':'
+                                 + QMessageAuthenticationCode::hash(text, c.secret.toUtf8(), QCryptographicHash::Sha1).toBase64());
+        return headers;
+    }
+
+    ServerAnswer signedCall(const QByteArray& verb, const QString& key, const Credential& c,
+                            const QByteArray& body = QByteArray(), PenlarkServer* server = nullptr) const
+    {
+        return (server ? server : &m_server)->call(verb, objectPath(key), body, clientHeaders(verb, key, c));
+    }
+
+    static QString objectPath(const QString& key)
+    {
+        return QStringLiteral("/lumoranking/") + function::urlEncode(key);
+    }
+
+    ServerAnswer listPage(const Credential& c, const QString& prefix, const QString& marker, int maxKeys,
+                          const QString& delimiter = QString()) const
+    {
+        QString query = QStringLiteral("?prefix=") + function::urlEncode(prefix) + QStringLiteral("&delimiter=")
+            + function::urlEncode(delimiter) + QStringLiteral("&max-keys=") + QString::number(maxKeys);
+        if (!marker.isEmpty())
+            query += QStringLiteral("&marker=") + function::urlEncode(marker);
+        return m_server.call("GET", QStringLiteral("/lumoranking") + query, QByteArray(), clientHeaders("GET", QString(), c));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // The same suite runs against a PostgreSQL server when asked to.
+        if (qEnvironmentVariableIsSet("PENLARK_TEST_POSTGRES")) {
+            QVERIFY(m_postgres.start());
+            m_server.setExtraArguments({ QStringLiteral("--database"), m_postgres.conninfo() });
+        }
+        QVERIFY(m_server.start());
+        if (qEnvironmentVariableIsSet("PENLARK_TEST_POSTGRES"))
+            QVERIFY(m_server.log().contains(QStringLiteral("PostgreSQL")));
+        QVERIFY(m_server.createAccount(QStringLiteral("ann"), QStringLiteral("secret"), QStringLiteral("ann@example.org")) > 0);
+        QVERIFY(m_server.createAccount(QStringLiteral("bob"), QStringLiteral("hunter22"), QStringLiteral("bob@example.org")) > 0);
+    }
+
+    void init() { QVERIFY(m_server.reset(true)); }
+
+    // ---- signatures ----------------------------------------------------------
+
+    // The published example of the storage's header signature: headers in
+    // any case and order, a Content-MD5, a Content-Type and two x-oss-
+    // headers.
+    void publishedSignatureVector()
+    {
+        const RequestSignature::Headers headers {
+            { "Content-Md5", "ODBGOERFMDMzQTczRUY3NUE3NzA5QzdFNUYzMDQxNEM=" },
+            { "Content-Type", "text/html" },
+            { "Date", "Thu, 17 Nov 2005 18:49:58 GMT" },
+            { "Host", "oss-example.oss-cn-hangzhou.aliyuncs.com" },
+            { "X-OSS-Meta-Author", "foo@bar.com" },
+            { "X-OSS-Magic", "abracadabra" },
+        };
+        const QByteArray text = RequestSignature::stringToSign("PUT", headers, "/oss-example/nelson");
+        QCOMPARE(text, QByteArray("PUT\nODBGOERFMDMzQTczRUY3NUE3NzA5QzdFNUYzMDQxNEM=\ntext/html\nThu, 17 Nov 2005 18:49:58 GMT\n"
+                                  "x-oss-magic:abracadabra\nx-oss-meta-author:foo@bar.com\n/oss-example/nelson"));
+        QCOMPARE(RequestSignature::sign("OtxrzxIsfpFjA7SwPzILwy8Bw21TLhquhboDYROV", text), QByteArray("26NBxoKdsyly4EDv6inkoDft/yA="));
+    }
+
+    void signatureRules_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("as the client signs") << "" << 404 << "NoSuchKey";
+        QTest::newRow("tampered signature") << "signature" << 403 << "SignatureDoesNotMatch";
+        QTest::newRow("other verb signed") << "verb" << 403 << "SignatureDoesNotMatch";
+        QTest::newRow("other key signed") << "key" << 403 << "SignatureDoesNotMatch";
+        QTest::newRow("wrong security token") << "token" << 403 << "InvalidSecurityToken";
+        QTest::newRow("no security token") << "no token" << 403 << "InvalidSecurityToken";
+        QTest::newRow("unknown key id") << "key id" << 403 << "InvalidAccessKeyId";
+        QTest::newRow("expired token") << "expired" << 403 << "SecurityTokenExpired";
+        QTest::newRow("stale Date") << "stale" << 403 << "RequestTimeTooSkewed";
+        QTest::newRow("Date far ahead") << "ahead" << 403 << "RequestTimeTooSkewed";
+        QTest::newRow("no Date") << "no date" << 403 << "AccessDenied";
+        QTest::newRow("unsigned Content-Type sent") << "type unsigned" << 403 << "SignatureDoesNotMatch";
+        QTest::newRow("Content-Type sent and signed") << "type signed" << 404 << "NoSuchKey";
+        QTest::newRow("not signed at all") << "anonymous" << 403 << "AccessDenied";
+        QTest::newRow("form-upload credential") << "policy id" << 403 << "InvalidAccessKeyId";
+    }
+
+    // Every rule is judged from the headers the server received.
+    void signatureRules()
+    {
+        QFETCH(QString, change);
+        if (change == QLatin1String("expired"))
+            QVERIFY(m_server.setOptions(QJsonObject { { QStringLiteral("token_lifetime"), -5 } }));
+        Credential c = sts(QStringLiteral("ann"), QStringLiteral("secret"));
+        QVERIFY(m_server.setOptions(QJsonObject { { QStringLiteral("token_lifetime"), 3600 } }));
+        QVERIFY(!c.id.isEmpty());
+        const QString key = QStringLiteral("data/ann/新 书/第一章 a.txt");
+        QList<QPair<QByteArray, QByteArray>> headers = clientHeaders("GET", key, c);
+        const auto set = [&headers](const QByteArray& name, const QByteArray& value) {
+            for (auto& h : headers)
+                if (h.first == name)
+                    h.second = value;
+        };
+        const auto without = [&headers](const QByteArray& name) {
+            for (int i = headers.size() - 1; i >= 0; --i)
+                if (headers[i].first == name)
+                    headers.removeAt(i);
+        };
+        if (change == QLatin1String("signature")) {
+            QByteArray auth = headers.last().second;
+            auth[auth.size() - 3] = auth.at(auth.size() - 3) == 'A' ? 'B' : 'A';
+            set("Authorization", auth);
+        } else if (change == QLatin1String("verb")) {
+            set("Authorization", clientHeaders("PUT", key, c).last().second);
+        } else if (change == QLatin1String("key")) {
+            set("Authorization", clientHeaders("GET", QStringLiteral("data/ann/other.txt"), c).last().second);
+        } else if (change == QLatin1String("token")) {
+            set("x-oss-security-token", c.token.toUtf8() + "x");
+        } else if (change == QLatin1String("no token")) {
+            without("x-oss-security-token");
+        } else if (change == QLatin1String("key id")) {
+            c.id = QStringLiteral("STS.nosuchkey");
+            headers = clientHeaders("GET", key, c);
+        } else if (change == QLatin1String("stale")) {
+            headers = clientHeaders("GET", key, c, -20 * 60);
+        } else if (change == QLatin1String("ahead")) {
+            headers = clientHeaders("GET", key, c, 20 * 60);
+        } else if (change == QLatin1String("no date")) {
+            without("Date");
+        } else if (change == QLatin1String("type unsigned")) {
+            headers << qMakePair(QByteArray("Content-Type"), QByteArray("text/plain"));
+        } else if (change == QLatin1String("type signed")) {
+            headers = handSigned("GET", key, c, QByteArray(), "text/plain");
+        } else if (change == QLatin1String("anonymous")) {
+            headers.clear();
+        } else if (change == QLatin1String("policy id")) {
+            const ServerAnswer p = m_server.call("GET", QStringLiteral("/api/v2/ranking/osstoken"), QByteArray(),
+                                                 { { "Authorization", basic(QStringLiteral("ann"), QStringLiteral("secret")) } });
+            c.id = p.json().value(QStringLiteral("data")).toObject().value(QStringLiteral("accessid")).toString();
+            headers = clientHeaders("GET", key, c);
+        }
+        const int before = m_server.signatureFailures();
+        const ServerAnswer a = m_server.call("GET", objectPath(key), QByteArray(), headers);
+        QTEST(a.status, "status");
+        QTEST(errorCode(a.body), "code");
+        QCOMPARE(a.headers.value("content-type"), QByteArray("application/xml"));
+        QFETCH(int, status);
+        QCOMPARE(m_server.signatureFailures() - before, status == 403 ? 1 : 0);
+    }
+
+    // ---- objects and listings ------------------------------------------------
+
+    void putAnswersTheListingsETag()
+    {
+        const Credential c = sts(QStringLiteral("ann"), QStringLiteral("secret"));
+        const QString key = QStringLiteral("data/ann/Novel/第一章.txt");
+        const QByteArray body = "第一章\n正文 & <more>";
+        const ServerAnswer put = signedCall("PUT", key, c, body);
+        QCOMPARE(put.status, 200);
+        QCOMPARE(put.headers.value("etag"), quotedMd5(body));
+        const ServerAnswer got = signedCall("GET", key, c);
+        QCOMPARE(got.status, 200);
+        QCOMPARE(got.body, body);
+        QCOMPARE(got.headers.value("etag"), put.headers.value("etag"));
+        QCOMPARE(got.headers.value("content-length"), QByteArray::number(body.size()));
+        QVERIFY(got.headers.value("last-modified").endsWith(" GMT"));
+        const Page page = parsePage(listPage(c, QStringLiteral("data/ann/"), QString(), 500).body);
+        QCOMPARE(page.keys, QStringList { key });
+        QCOMPARE(page.etags, QStringList { QString::fromLatin1(put.headers.value("etag")) });
+        QCOMPARE(signedCall("HEAD", key, c).status, 200);
+
+        // Overwritten: new ETag everywhere; deleted: 204 and 404, twice.
+        const ServerAnswer again = signedCall("PUT", key, c, "new");
+        QCOMPARE(again.headers.value("etag"), quotedMd5("new"));
+        QCOMPARE(parsePage(listPage(c, QStringLiteral("data/ann/"), QString(), 500).body).etags,
+                 QStringList { QString::fromLatin1(quotedMd5("new")) });
+        QCOMPARE(signedCall("DELETE", key, c).status, 204);
+        QCOMPARE(signedCall("DELETE", key, c).status, 204);
+        QCOMPARE(signedCall("GET", key, c).status, 404);
+        QVERIFY(parsePage(listPage(c, QStringLiteral("data/ann/"), QString(), 500).body).keys.isEmpty());
+    }
+
+    void contentMd5IsChecked()
+    {
+        const Credential c = sts(QStringLiteral("ann"), QStringLiteral("secret"));
+        const QString key = QStringLiteral("data/ann/a.txt");
+        const auto headers = [&](const QByteArray& md5) { return handSigned("PUT", key, c, md5, QByteArray()); };
+        const QByteArray body = "abc";
+        const ServerAnswer wrong = m_server.call("PUT", objectPath(key), body, headers(QCryptographicHash::hash("abd", QCryptographicHash::Md5).toBase64()));
+        QCOMPARE(wrong.status, 400);
+        QCOMPARE(errorCode(wrong.body), QStringLiteral("InvalidDigest"));
+        QVERIFY(!m_server.hasObject(key));
+        QCOMPARE(m_server.call("PUT", objectPath(key), body, headers(QCryptographicHash::hash(body, QCryptographicHash::Md5).toBase64())).status, 200);
+        QCOMPARE(m_server.object(key), body);
+    }
+
+    void listingPagesOf500()
+    {
+        QMap<QString, QByteArray> objects;
+        for (int i = 0; i < 1200; ++i)
+            objects.insert(QStringLiteral("data/ann/%1.txt").arg(i, 4, 10, QLatin1Char('0')), QByteArray::number(i));
+        objects.insert(QStringLiteral("data/bob/a.txt"), "x");
+        objects.insert(QStringLiteral("data/ann2/a.txt"), "x");
+        QVERIFY(m_server.putObjects(objects));
+        const Credential c = sts(QStringLiteral("ann"), QStringLiteral("secret"));
+        QList<int> sizes;
+        QStringList all;
+        QString marker;
+        for (int pages = 0; pages < 10; ++pages) {
+            const ServerAnswer a = listPage(c, QStringLiteral("data/ann/"), marker, 500);
+            QCOMPARE(a.status, 200);
+            const Page page = parsePage(a.body);
+            sizes << page.keys.size();
+            all << page.keys;
+            for (int i = 0; i < page.keys.size(); ++i)
+                QCOMPARE(page.etags.at(i).toLatin1(), quotedMd5(objects.value(page.keys.at(i))));
+            if (!page.truncated) {
+                QVERIFY(page.nextMarker.isEmpty());
+                break;
+            }
+            QCOMPARE(page.nextMarker, page.keys.last());
+            marker = page.nextMarker;
+        }
+        QCOMPARE(sizes, (QList<int> { 500, 500, 200 }));
+        QCOMPARE(all.size(), 1200);
+        QCOMPARE(all.first(), QStringLiteral("data/ann/0000.txt"));
+        QCOMPARE(all.last(), QStringLiteral("data/ann/1199.txt"));
+        QVERIFY(std::is_sorted(all.begin(), all.end()));
+
+        // The program's own storage client walks the same pages.
+        QCOMPARE(listPage(c, QStringLiteral("data/ann/"), QString(), 1001).status, 400);
+        QCOMPARE(listPage(c, QStringLiteral("data/ann/"), QString(), 0).status, 400);
+    }
+
+    void listingsWithDelimiter()
+    {
+        QVERIFY(m_server.putObjects({ { QStringLiteral("ranking/rooms/A/ann.user.xml"), "a" },
+                                      { QStringLiteral("ranking/rooms/A/bob.user.xml"), "b" },
+                                      { QStringLiteral("ranking/rooms/B/bot.xml"), "c" },
+                                      { QStringLiteral("ranking/rooms/C/x/y.xml"), "d" },
+                                      { QStringLiteral("ranking/hall/A.room.xml"), "e" } }));
+        const Credential c = sts(QStringLiteral("ann"), QStringLiteral("secret"));
+        Page page = parsePage(listPage(c, QStringLiteral("ranking/rooms/"), QString(), 500, QStringLiteral("/")).body);
+        QVERIFY(page.keys.isEmpty());
+        QCOMPARE(page.prefixes, (QStringList { "ranking/rooms/A/", "ranking/rooms/B/", "ranking/rooms/C/" }));
+        // A common prefix counts as one entry of a page, and a marker that
+        // names it skips every key under it.
+        page = parsePage(listPage(c, QStringLiteral("ranking/rooms/"), QString(), 2, QStringLiteral("/")).body);
+        QCOMPARE(page.prefixes, (QStringList { "ranking/rooms/A/", "ranking/rooms/B/" }));
+        QVERIFY(page.truncated);
+        QCOMPARE(page.nextMarker, QStringLiteral("ranking/rooms/B/"));
+        page = parsePage(listPage(c, QStringLiteral("ranking/rooms/"), page.nextMarker, 2, QStringLiteral("/")).body);
+        QCOMPARE(page.prefixes, QStringList { "ranking/rooms/C/" });
+        QVERIFY(!page.truncated);
+        page = parsePage(listPage(c, QStringLiteral("ranking/rooms/A/"), QString(), 500, QStringLiteral("/")).body);
+        QCOMPARE(page.keys, (QStringList { "ranking/rooms/A/ann.user.xml", "ranking/rooms/A/bob.user.xml" }));
+    }
+
+    // The store's listing against the plain rule, over random keys, random
+    // writes and deletes, and random prefixes, markers, delimiters and page
+    // sizes; every page is compared after every step.
+    void randomListingsMatchTheRule()
+    {
+        const QByteArray alphabet = "ab/c.";
+        for (int seed = 1; seed <= 40; ++seed) {
+            QRandomGenerator random(seed);
+            QTemporaryDir folder;
+            ObjectStore store;
+            QString error;
+            QVERIFY(store.open(folder.path(), &error));
+            QMap<QByteArray, QByteArray> model;
+            const auto randomText = [&](int maxLength) {
+                QByteArray text;
+                const int length = random.bounded(maxLength + 1);
+                for (int i = 0; i < length; ++i)
+                    text += alphabet.at(random.bounded(alphabet.size()));
+                return text;
+            };
+            for (int step = 0; step < 60; ++step) {
+                QByteArray key = "k" + randomText(6);
+                if (random.bounded(4) == 0 && !model.isEmpty()) {
+                    key = model.keys().at(random.bounded(model.size()));
+                    QCOMPARE(store.remove(key), true);
+                    model.remove(key);
+                } else {
+                    const QByteArray body = randomText(8);
+                    QVERIFY(store.put(key, body, "text/plain", "ann", nullptr, &error));
+                    model.insert(key, body);
+                }
+                const QByteArray prefix = random.bounded(3) == 0 ? QByteArray() : "k" + randomText(2);
+                const QByteArray marker = random.bounded(2) == 0 ? QByteArray() : "k" + randomText(4);
+                const QByteArray delimiter = random.bounded(2) == 0 ? QByteArray() : QByteArray(random.bounded(2) ? "/" : ".");
+                const int maxKeys = 1 + random.bounded(5);
+                const ListPage got = store.list(prefix, marker, delimiter, maxKeys);
+                const Page want = oracleList(model, prefix, marker, delimiter, maxKeys);
+                QStringList keys;
+                for (const ObjectMeta& m : got.contents) {
+                    keys << QString::fromUtf8(m.key);
+                    if (m.etag != QCryptographicHash::hash(model.value(m.key), QCryptographicHash::Md5).toHex().toUpper())
+                        QFAIL(qPrintable(QStringLiteral("seed %1 step %2: wrong ETag").arg(seed).arg(step)));
+                }
+                QStringList prefixes;
+                for (const QByteArray& p : got.commonPrefixes)
+                    prefixes << QString::fromUtf8(p);
+                if (keys != want.keys || prefixes != want.prefixes || got.truncated != want.truncated
+                    || QString::fromUtf8(got.nextMarker) != want.nextMarker) {
+                    qWarning() << "seed" << seed << "step" << step << prefix << marker << delimiter << maxKeys << keys
+                               << want.keys << prefixes << want.prefixes << got.truncated << got.nextMarker;
+                    QFAIL("listing differs from the rule");
+                }
+            }
+            // What is on disk is what the index says.
+            ObjectStore reopened;
+            QVERIFY(reopened.open(folder.path(), &error));
+            QCOMPARE(reopened.count(), qint64(model.size()));
+        }
+    }
+
+    // ---- who reaches what ----------------------------------------------------
+
+    void accessRules_data()
+    {
+        QTest::addColumn<QByteArray>("verb");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("status");
+        QTest::newRow("own document") << QByteArray("PUT") << "data/ann/a.txt" << 200;
+        QTest::newRow("other's document read") << QByteArray("GET") << "data/bob/a.txt" << 403;
+        QTest::newRow("other's document write") << QByteArray("PUT") << "data/bob/a.txt" << 403;
+        QTest::newRow("other's document delete") << QByteArray("DELETE") << "data/bob/a.txt" << 403;
+        QTest::newRow("name as a prefix of another") << QByteArray("PUT") << "data/annie/a.txt" << 403;
+        QTest::newRow("own statistics") << QByteArray("PUT") << "ranking/date/ann/day/2026-12-08.json" << 200;
+        QTest::newRow("other's statistics") << QByteArray("GET") << "ranking/date/bob/day/2026-12-08.json" << 403;
+        QTest::newRow("own settings") << QByteArray("PUT") << "ranking/setting/ann/ann.setting.json" << 200;
+        QTest::newRow("hall record") << QByteArray("PUT") << "ranking/hall/Alpha.room.xml" << 200;
+        QTest::newRow("hall record delete") << QByteArray("DELETE") << "ranking/hall/Alpha.room.xml" << 403;
+        QTest::newRow("own member record") << QByteArray("PUT") << "ranking/rooms/Alpha/ann.user.xml" << 200;
+        QTest::newRow("own member record delete") << QByteArray("DELETE") << "ranking/rooms/Alpha/ann.user.xml" << 204;
+        QTest::newRow("other's member record read") << QByteArray("GET") << "ranking/rooms/Alpha/bob.user.xml" << 200;
+        QTest::newRow("other's member record write") << QByteArray("PUT") << "ranking/rooms/Alpha/bob.user.xml" << 403;
+        QTest::newRow("other's member record delete") << QByteArray("DELETE") << "ranking/rooms/Alpha/bob.user.xml" << 403;
+        QTest::newRow("room day plan") << QByteArray("PUT") << "ranking/rooms/Alpha/bot.xml" << 200;
+        QTest::newRow("catalogue read") << QByteArray("GET") << "ranking/Alpha.bot.user.xml" << 200;
+        QTest::newRow("catalogue write") << QByteArray("PUT") << "ranking/Alpha.bot.user.xml" << 403;
+        QTest::newRow("outside every area") << QByteArray("PUT") << "other/a.txt" << 403;
+    }
+
+    void accessRules()
+    {
+        QFETCH(QByteArray, verb);
+        QFETCH(QString, key);
+        QVERIFY(m_server.putObjects({ { QStringLiteral("data/bob/a.txt"), "bob's" },
+                                      { QStringLiteral("ranking/date/bob/day/2026-12-08.json"), "{}" },
+                                      { QStringLiteral("ranking/rooms/Alpha/bob.user.xml"), "<User/>" },
+                                      { QStringLiteral("ranking/Alpha.bot.user.xml"), "<BotUsers/>" } }));
+        const Credential c = sts(QStringLiteral("ann"), QStringLiteral("secret"));
+        const QByteArray before = m_server.object(key);
+        const ServerAnswer a = signedCall(verb, key, c, "ann's");
+        QTEST(a.status, "status");
+        if (a.status == 403) {
+            QCOMPARE(errorCode(a.body), QStringLiteral("AccessDenied"));
+            QCOMPARE(m_server.object(key), before);
+        }
+    }
+
+    void listingsStayInTheirArea_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<int>("status");
+        QTest::newRow("own documents") << "data/ann/" << 200;
+        QTest::newRow("own subfolder") << "data/ann/Novel/" << 200;
+        QTest::newRow("other's documents") << "data/bob/" << 403;
+        QTest::newRow("without the slash") << "data/ann" << 403;
+        QTest::newRow("every document") << "data/" << 403;
+        QTest::newRow("everything") << "" << 403;
+        QTest::newRow("hall") << "ranking/hall/" << 200;
+        QTest::newRow("a room") << "ranking/rooms/Alpha/" << 200;
+        QTest::newRow("other's statistics") << "ranking/date/bob/" << 403;
+    }
+
+    void listingsStayInTheirArea()
+    {
+        QFETCH(QString, prefix);
+        const Credential c = sts(QStringLiteral("ann"), QStringLiteral("secret"));
+        QTEST(listPage(c, prefix, QString(), 500).status, "status");
+    }
+
+    void keysRefused_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("parent segment") << "data/ann/../bob/a.txt";
+        QTest::newRow("dot segment") << "data/ann/./a.txt";
+        QTest::newRow("empty segment") << "data/ann//a.txt";
+        QTest::newRow("trailing slash") << "data/ann/Novel/";
+        QTest::newRow("control character") << "data/ann/a\nb.txt";
+        QTest::newRow("too long") << QStringLiteral("data/ann/") + QString(1100, QLatin1Char('x'));
+    }
+
+    void keysRefused()
+    {
+        QFETCH(QString, key);
+        const Credential c = sts(QStringLiteral("ann"), QStringLiteral("secret"));
+        const ServerAnswer a = signedCall("PUT", key, c, "x");
+        QCOMPARE(a.status, 400);
+        QCOMPARE(errorCode(a.body), QStringLiteral("InvalidObjectName"));
+        QVERIFY(m_server.keys().isEmpty());
+    }
+
+    void sizeLimits()
+    {
+        PenlarkServer small({ QStringLiteral("--max-object-size"), QStringLiteral("1000") });
+        QVERIFY(small.start());
+        QVERIFY(small.createAccount(QStringLiteral("ann"), QStringLiteral("secret")) > 0);
+        const Credential c = sts(QStringLiteral("ann"), QStringLiteral("secret"), &small);
+        QCOMPARE(signedCall("PUT", QStringLiteral("data/ann/a.txt"), c, QByteArray(1000, 'x'), &small).status, 200);
+        const ServerAnswer big = signedCall("PUT", QStringLiteral("data/ann/b.txt"), c, QByteArray(1001, 'x'), &small);
+        QCOMPARE(big.status, 400);
+        QCOMPARE(errorCode(big.body), QStringLiteral("EntityTooLarge"));
+        // Far beyond the limit the connection's body is refused as a whole.
+        QCOMPARE(signedCall("PUT", QStringLiteral("data/ann/c.txt"), c, QByteArray(3 << 20, 'x'), &small).status, 413);
+        QCOMPARE(small.keys(), QStringList { QStringLiteral("data/ann/a.txt") });
+    }
+
+    // ---- form uploads ----------------------------------------------------------
+
+    void formUploads_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("status");
+        QTest::newRow("own statistics") << "ranking/date/ann/day/2026-12-08.json" << "" << 200;
+        QTest::newRow("room record") << "ranking/hall/A.room.xml" << "" << 200;
+        QTest::newRow("other's statistics") << "ranking/date/bob/day/2026-12-08.json" << "" << 403;
+        QTest::newRow("outside the policy's folder") << "data/ann/a.txt" << "" << 403;
+        QTest::newRow("policy changed by the client") << "data/ann/a.txt" << "policy" << 403;
+        QTest::newRow("tampered signature") << "ranking/hall/A.room.xml" << "signature" << 403;
+        QTest::newRow("unknown access id") << "ranking/hall/A.room.xml" << "id" << 403;
+    }
+
+    void formUploads()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, change);
+        const QJsonObject t = m_server.call("GET", QStringLiteral("/api/v2/ranking/osstoken"), QByteArray(),
+                                            { { "Authorization", basic(QStringLiteral("ann"), QStringLiteral("secret")) } })
+                                  .json()
+                                  .value(QStringLiteral("data"))
+                                  .toObject();
+        QCOMPARE(t.value(QStringLiteral("dir")).toString(), QStringLiteral("ranking/"));
+        QCOMPARE(t.value(QStringLiteral("host")).toString(), m_server.url() + QStringLiteral("/lumoranking"));
+        QByteArray policy = t.value(QStringLiteral("policy")).toString().toLatin1();
+        QByteArray signature = t.value(QStringLiteral("signature")).toString().toLatin1();
+        QByteArray id = t.value(QStringLiteral("accessid")).toString().toLatin1();
+        if (change == QLatin1String("policy"))
+            policy = QByteArray::fromBase64(policy).replace("ranking/", "data/").toBase64();
+        else if (change == QLatin1String("signature"))
+            signature[2] = signature.at(2) == 'A' ? 'B' : 'A';
+        else if (change == QLatin1String("id"))
+            id = "LTAInosuchid";
+        // The form the program's storage client sends.
+        const QByteArray boundary = "{1b4e28ba-2fa1-11d2-883f-0016d3cca427}";
+        QByteArray body;
+        const auto part = [&](const QByteArray& disposition, const QByteArray& value, const QByteArray& type = QByteArray()) {
+            body += "--" + boundary + "\r\nContent-Disposition: " + disposition + "\r\n";
+            if (!type.isEmpty())
+                body += "Content-Type: " + type + "\r\n";
+            body += "\r\n" + value + "\r\n";
+        };
+        part("form-data; name=\"OSSAccessKeyId\"", id);
+        part("form-data; name=\"policy\"", policy);
+        part("form-data; name=\"Signature\"", signature);
+        part("form-data; name=\"success_action_status\"", "200");
+        part("form-data; name=\"key\"", key.toUtf8());
+        part("form-data; name=\"file\"; filename=\"" + key.toUtf8() + "\"", "<room/> 数据", "text/plain");
+        body += "--" + boundary + "--\r\n";
+        const ServerAnswer a = m_server.call("POST", QStringLiteral("/lumoranking"), body,
+                                             { { "Content-Type", "multipart/form-data;boundary=" + boundary } });
+        QTEST(a.status, "status");
+        if (a.status == 200) {
+            QCOMPARE(m_server.object(key), QByteArray("<room/> 数据"));
+            QCOMPARE(a.headers.value("etag"), quotedMd5("<room/> 数据"));
+        } else {
+            QVERIFY(!m_server.hasObject(key));
+        }
+    }
+
+    // ---- faults ----------------------------------------------------------------
+
+    // What a raw client sees of one request: the bytes before the
+    // connection closed, or nothing within the wait.
+    QByteArray rawExchange(const QByteArray& path, int waitMs, bool* closed)
+    {
+        QTcpSocket socket;
+        socket.connectToHost(QStringLiteral("127.0.0.1"), m_server.port());
+        if (!socket.waitForConnected(5000))
+            return "<no connection>";
+        socket.write("GET " + path + " HTTP/1.1\r\nHost: x\r\n\r\n");
+        QByteArray got;
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < waitMs && socket.state() == QAbstractSocket::ConnectedState) {
+            if (socket.waitForReadyRead(50))
+                got += socket.readAll();
+            if (got.contains("\r\n\r\n")) {
+                const int end = got.indexOf("\r\n\r\n");
+                const int length = QRegularExpression(QStringLiteral("Content-Length: (\\d+)"))
+                                       .match(QString::fromLatin1(got.left(end)))
+                                       .captured(1)
+                                       .toInt();
+                if (got.size() >= end + 4 + length && socket.state() == QAbstractSocket::ConnectedState) {
+                    *closed = false;
+                    return got;
+                }
+            }
+        }
+        got += socket.readAll();
+        *closed = socket.state() != QAbstractSocket::ConnectedState;
+        return got;
+    }
+
+    void faultActions_data()
+    {
+        QTest::addColumn<QJsonObject>("rule");
+        QTest::addColumn<QByteArray>("startsWith");
+        QTest::addColumn<QByteArray>("contains");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("status with storage error")
+            << QJsonObject { { "action", "status" }, { "status", 503 } } << QByteArray("HTTP/1.1 503") << QByteArray("<Code>InjectedFault</Code>") << false;
+        QTest::newRow("status with a body of its own")
+            << QJsonObject { { "action", "status" }, { "status", 404 }, { "body", "{\"ok\":false}" }, { "headers", QJsonObject { { "ETag", "\"E1\"" } } } }
+            << QByteArray("HTTP/1.1 404") << QByteArray("ETag: \"E1\"") << false;
+        QTest::newRow("html page with 200") << QJsonObject { { "action", "html" } } << QByteArray("HTTP/1.1 200") << QByteArray("<html>") << false;
+        QTest::newRow("dropped connection") << QJsonObject { { "action", "drop" } } << QByteArray() << QByteArray() << true;
+        QTest::newRow("body cut after 3 bytes") << QJsonObject { { "action", "cut" }, { "bytes", 3 } } << QByteArray("HTTP/1.1 403")
+                                                << QByteArray("\r\n\r\n<?x") << true;
+    }
+
+    void faultActions()
+    {
+        QFETCH(QJsonObject, rule);
+        rule.insert(QStringLiteral("path"), QStringLiteral("/lumoranking*"));
+        QCOMPARE(m_server.addFault(rule).size(), 1);
+        bool closed = false;
+        const QByteArray got = rawExchange("/lumoranking/data%2Fann%2Fa.txt", 5000, &closed);
+        QFETCH(QByteArray, startsWith);
+        QVERIFY2(got.startsWith(startsWith), got.constData());
+        QFETCH(QByteArray, contains);
+        QVERIFY2(got.contains(contains), got.constData());
+        QTEST(closed, "closed");
+        if (rule.value(QStringLiteral("action")) == QLatin1String("cut")) {
+            // The length promised the whole error document; 3 bytes came.
+            QVERIFY(got.endsWith("<?x"));
+            QVERIFY(!got.contains("Content-Length: 3\r\n"));
+        }
+        if (rule.value(QStringLiteral("action")) == QLatin1String("drop"))
+            QVERIFY(got.isEmpty());
+        QCOMPARE(m_server.faults().at(0).toObject().value(QStringLiteral("hits")).toInt(), 1);
+    }
+
+    void faultMatching()
+    {
+        // The second listing page fails twice; other requests pass.
+        m_server.addFault(QJsonObject { { "method", "GET" }, { "path", "/lumoranking" }, { "query", "*marker=*" },
+                                        { "skip", 1 }, { "times", 2 }, { "action", "status" }, { "status", 500 } });
+        bool closed = false;
+        const auto status = [&](const QByteArray& path) { return rawExchange(path, 5000, &closed).mid(9, 3); };
+        QCOMPARE(status("/lumoranking?prefix=data%2Fann%2F&marker=a"), QByteArray("403")); // skipped
+        QCOMPARE(status("/lumoranking?prefix=data%2Fann%2F"), QByteArray("403"));           // no marker
+        QCOMPARE(status("/lumoranking?prefix=data%2Fann%2F&marker=b"), QByteArray("500"));
+        QCOMPARE(status("/lumoranking?prefix=data%2Fann%2F&marker=c"), QByteArray("500"));
+        QCOMPARE(status("/lumoranking?prefix=data%2Fann%2F&marker=d"), QByteArray("403")); // used up
+        const QJsonObject rule = m_server.faults().at(0).toObject();
+        QCOMPARE(rule.value(QStringLiteral("seen")).toInt(), 3); // a used-up rule counts no more
+        QCOMPARE(rule.value(QStringLiteral("hits")).toInt(), 2);
+        QVERIFY(FaultRule::glob(QStringLiteral("/lumoranking/data/*/a.txt"), QStringLiteral("/lumoranking/data/ann/x/a.txt")));
+        QVERIFY(!FaultRule::glob(QStringLiteral("/lumoranking/data/*.txt"), QStringLiteral("/lumoranking/data/a.md")));
+        QVERIFY(FaultRule::glob(QStringLiteral("/a?c"), QStringLiteral("/abc")));
+        QCOMPARE(m_server.addFault(QJsonObject { { "action", "explode" } }).size(), 0);
+    }
+
+    void stallsHoldUntilReleased()
+    {
+        m_server.addFault(QJsonObject { { "path", "/lumoranking*" }, { "action", "stall" } });
+        QTcpSocket socket;
+        socket.connectToHost(QStringLiteral("127.0.0.1"), m_server.port());
+        QVERIFY(socket.waitForConnected(5000));
+        socket.write("GET /lumoranking HTTP/1.1\r\nHost: x\r\n\r\n");
+        QVERIFY(!socket.waitForReadyRead(500));
+        QCOMPARE(socket.state(), QAbstractSocket::ConnectedState);
+        // Other requests are served meanwhile; removing the rules releases
+        // the stalled one by closing its connection.
+        QCOMPARE(m_server.call("GET", QStringLiteral("/api/none")).status, 404);
+        m_server.clearFaults();
+        QElapsedTimer timer;
+        timer.start();
+        while (socket.state() == QAbstractSocket::ConnectedState && timer.elapsed() < 5000)
+            socket.waitForReadyRead(50);
+        QCOMPARE(socket.state(), QAbstractSocket::UnconnectedState);
+        QVERIFY(socket.readAll().isEmpty());
+    }
+
+    // A stalled request whose client gave up frees its thread: a server
+    // with two threads still answers after two abandoned stalls.
+    void abandonedStallsFreeTheirThreads()
+    {
+        PenlarkServer narrow({ QStringLiteral("--threads"), QStringLiteral("2") });
+        QVERIFY(narrow.start());
+        narrow.addFault(QJsonObject { { "path", "/stall" }, { "action", "stall" } });
+        for (int i = 0; i < 2; ++i) {
+            QTcpSocket socket;
+            socket.connectToHost(QStringLiteral("127.0.0.1"), narrow.port());
+            QVERIFY(socket.waitForConnected(5000));
+            socket.write("GET /stall HTTP/1.1\r\nHost: x\r\n\r\n");
+            QVERIFY(!socket.waitForReadyRead(200));
+            socket.abort();
+        }
+        QCOMPARE(narrow.call("GET", QStringLiteral("/api/none"), QByteArray(), {}, 10000).status, 404);
+        QCOMPARE(narrow.faults().at(0).toObject().value(QStringLiteral("hits")).toInt(), 2);
+    }
+
+    void delaysComeFirst()
+    {
+        m_server.addFault(QJsonObject { { "path", "/api/none" }, { "delay_ms", 300 } });
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(m_server.call("GET", QStringLiteral("/api/none")).status, 404);
+        QVERIFY(timer.elapsed() >= 300);
+    }
+
+    void journalRecordsWhatArrived()
+    {
+        m_server.clearRequests();
+        m_server.call("PUT", QStringLiteral("/lumoranking/data%2Fann%2Fa.txt?x=1"), "body bytes", { { "X-Test", "yes" } });
+        const QList<ServerRequest> requests = m_server.requests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.at(0).method, QByteArray("PUT"));
+        QCOMPARE(requests.at(0).target, QStringLiteral("/lumoranking/data%2Fann%2Fa.txt?x=1"));
+        QCOMPARE(requests.at(0).key(), QStringLiteral("data/ann/a.txt"));
+        QCOMPARE(requests.at(0).query.queryItemValue(QStringLiteral("x")), QStringLiteral("1"));
+        QCOMPARE(requests.at(0).headers.value("x-test"), QByteArray("yes"));
+        QCOMPARE(requests.at(0).body, QByteArray("body bytes"));
+        QCOMPARE(requests.at(0).status, 403);
+        // The journal keeps secrets out of the log, not out of itself: the
+        // log line names method, path and status only.
+        QVERIFY(m_server.log().contains(QStringLiteral("PUT /lumoranking/data%2Fann%2Fa.txt 403")));
+    }
+
+    // ---- restart ---------------------------------------------------------------
+
+    void objectsAndCredentialsSurviveARestart()
+    {
+        const Credential c = sts(QStringLiteral("ann"), QStringLiteral("secret"));
+        QCOMPARE(signedCall("PUT", QStringLiteral("data/ann/a.txt"), c, "kept").status, 200);
+        QVERIFY(m_server.restart());
+        const ServerAnswer got = signedCall("GET", QStringLiteral("data/ann/a.txt"), c);
+        QCOMPARE(got.status, 200);
+        QCOMPARE(got.body, QByteArray("kept"));
+        QCOMPARE(got.headers.value("etag"), quotedMd5("kept"));
+        QCOMPARE(parsePage(listPage(c, QStringLiteral("data/ann/"), QString(), 500).body).keys, QStringList { "data/ann/a.txt" });
+        // No temporary files are left behind.
+        QVERIFY(QDir(m_server.dataPath() + QStringLiteral("/objects/tmp")).entryList(QDir::Files).isEmpty());
+    }
+
+    // ---- accounts --------------------------------------------------------------
+
+    void rawForms_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<QByteArray>("retype");
+        QTest::newRow("plain") << QByteArray("user_name=ann&email=a@b.cn&password=secret&retype=secret&captcha_id=X1&captcha=AB")
+                               << QByteArray("secret") << QByteArray("secret");
+        QTest::newRow("separators in the password")
+            << QByteArray("user_name=ann&email=a@b.cn&password=a&b=c&retype=a&b=c&captcha_id=X1&captcha=AB")
+            << QByteArray("a&b=c") << QByteArray("a&b=c");
+        QTest::newRow("a field name in the password")
+            << QByteArray("user_name=ann&email=a@b.cn&password=x&retype=y&retype=x&retype=y&captcha_id=X1&captcha=AB")
+            << QByteArray("x&retype=y") << QByteArray("x&retype=y");
+        QTest::newRow("passwords differ") << QByteArray("user_name=ann&email=a@b.cn&password=a&retype=b&captcha_id=X1&captcha=AB")
+                                          << QByteArray("a") << QByteArray("b");
+        QTest::newRow("empty passwords") << QByteArray("user_name=ann&email=a@b.cn&password=&retype=&captcha_id=X1&captcha=AB")
+                                         << QByteArray("") << QByteArray("");
+    }
+
+    void rawForms()
+    {
+        QFETCH(QByteArray, body);
+        RawForm::SignUp form;
+        QVERIFY(RawForm::signUp(body, &form));
+        QCOMPARE(form.userName, QByteArray("ann"));
+        QCOMPARE(form.email, QByteArray("a@b.cn"));
+        QTEST(form.password, "password");
+        QTEST(form.retype, "retype");
+        QCOMPARE(form.captchaId, QByteArray("X1"));
+        QCOMPARE(form.captcha, QByteArray("AB"));
+
+        RawForm::PasswordChange change;
+        QVERIFY(RawForm::passwordChange("old_password=o&password=x&password=n&=&retype=n&=", "o&password=x", &change));
+        QCOMPARE(change.oldPassword, QByteArray("o&password=x"));
+        QCOMPARE(change.password, QByteArray("n&="));
+        QCOMPARE(change.retype, QByteArray("n&="));
+        RawForm::Profile profile;
+        QVERIFY(RawForm::profile("name=ann&email=a@b.cn&full_name=A & B&website=x&website=", &profile));
+        QCOMPARE(profile.email, QByteArray("a@b.cn"));
+        QCOMPARE(profile.fullName, QByteArray("A & B&website=x"));
+        QCOMPARE(profile.website, QByteArray());
+        QVERIFY(!RawForm::signUp("email=a&user_name=b", &form));
+    }
+
+    void accountRules_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("letters") << "Ann" << "";
+        QTest::newRow("inner marks") << "ann.lee_2-b" << "";
+        QTest::newRow("one character") << "a" << "";
+        QTest::newRow("leading dot") << ".ann" << "name_pattern_not_allowed";
+        QTest::newRow("trailing dash") << "ann-" << "name_pattern_not_allowed";
+        QTest::newRow("two marks in a row") << "a..b" << "name_pattern_not_allowed";
+        QTest::newRow("slash") << "a/b" << "name_pattern_not_allowed";
+        QTest::newRow("space") << "a b" << "name_pattern_not_allowed";
+        QTest::newRow("Chinese") << "作者" << "name_pattern_not_allowed";
+        QTest::newRow("empty") << "" << "name_pattern_not_allowed";
+        QTest::newRow("too long") << QString(41, QLatin1Char('a')) << "name_pattern_not_allowed";
+        QTest::newRow("reserved") << "Admin" << "name_reserved";
+    }
+
+    void accountRules()
+    {
+        QFETCH(QString, name);
+        QTEST(AccountRules::nameProblem(name), "problem");
+    }
+
+    QString newCaptcha(QString* answer, PenlarkServer* server = nullptr) const
+    {
+        const PenlarkServer* s = server ? server : &m_server;
+        const QJsonObject data = s->call("GET", QStringLiteral("/api/v1/users/sign_up")).json().value(QStringLiteral("data")).toObject();
+        const QString id = data.value(QStringLiteral("captcha_id")).toString();
+        if (answer)
+            *answer = s->captchaAnswer(id);
+        return id;
+    }
+
+    ServerAnswer signUp(const QString& name, const QString& email, const QString& password, const QString& retype,
+                        const QString& captchaId, const QString& captcha, PenlarkServer* server = nullptr) const
+    {
+        const QByteArray body = "user_name=" + name.toUtf8() + "&email=" + email.toUtf8() + "&password=" + password.toUtf8()
+            + "&retype=" + retype.toUtf8() + "&captcha_id=" + captchaId.toUtf8() + "&captcha=" + captcha.toUtf8();
+        return (server ? server : &m_server)
+            ->call("POST", QStringLiteral("/api/v1/users/sign_up"), body, { { "Content-Type", "application/x-www-form-urlencoded" } });
+    }
+
+    void captchaPictures()
+    {
+        QString answer;
+        const QString id = newCaptcha(&answer);
+        QCOMPARE(answer.size(), 5);
+        const ServerAnswer picture = m_server.call("GET", QStringLiteral("/captcha/") + id + QStringLiteral(".png"));
+        QCOMPARE(picture.status, 200);
+        QCOMPARE(picture.headers.value("content-type"), QByteArray("image/png"));
+        const QImage image = QImage::fromData(picture.body, "PNG");
+        QVERIFY(!image.isNull());
+        QVERIFY(image.width() > 100);
+        // The same captcha, the same picture; an unknown one has none.
+        QCOMPARE(m_server.call("GET", QStringLiteral("/captcha/") + id + QStringLiteral(".png")).body, picture.body);
+        QCOMPARE(m_server.call("GET", QStringLiteral("/captcha/nosuch.png")).status, 404);
+    }
+
+    void signUpAnswers_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("retype");
+        QTest::addColumn<QString>("captcha"); // "right", "wrong" or "used"
+        QTest::addColumn<QString>("err");
+        QTest::newRow("accepted") << "cai" << "cai@example.org" << "a&b=c!" << "a&b=c!" << "right" << "";
+        QTest::newRow("wrong captcha") << "cai" << "cai@example.org" << "secret" << "secret" << "wrong" << "captcha_incorrect";
+        QTest::newRow("used captcha") << "cai" << "cai@example.org" << "secret" << "secret" << "used" << "captcha_incorrect";
+        QTest::newRow("name taken, other case") << "ANN" << "ann2@example.org" << "secret9" << "secret9" << "right" << "username_been_taken";
+        QTest::newRow("e-mail in use") << "fay" << "ANN@example.org" << "secret" << "secret" << "right" << "email_been_used";
+        QTest::newRow("passwords differ") << "cai" << "cai@example.org" << "secret" << "secreT" << "right" << "password_not_match";
+        QTest::newRow("name pattern") << "c/ai" << "cai@example.org" << "secret" << "secret" << "right" << "name_pattern_not_allowed";
+        QTest::newRow("reserved name") << "admin" << "cai@example.org" << "secret" << "secret" << "right" << "name_reserved";
+        QTest::newRow("bad e-mail") << "cai" << "cai.example.org" << "secret" << "secret" << "right"
+                                    << "Email address is not a valid email address.";
+        QTest::newRow("short password") << "cai" << "cai@example.org" << "abc" << "abc" << "right" << "密码至少需要6个字符";
+    }
+
+    void signUpAnswers()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, email);
+        QFETCH(QString, password);
+        QFETCH(QString, retype);
+        QFETCH(QString, captcha);
+        QString answer;
+        const QString id = newCaptcha(&answer);
+        if (captcha == QLatin1String("used"))
+            QCOMPARE(signUp(QStringLiteral("x1"), QStringLiteral("x1@example.org"), QStringLiteral("secret"), QStringLiteral("secret"), id, answer)
+                         .json()
+                         .value(QStringLiteral("ok"))
+                         .toBool(),
+                     true);
+        const QString given = captcha == QLatin1String("wrong") ? QStringLiteral("QQQQQ") : answer.toLower();
+        const QJsonObject reply = signUp(name, email, password, retype, id, given).json();
+        QFETCH(QString, err);
+        QCOMPARE(reply.value(QStringLiteral("ok")).toBool(), err.isEmpty());
+        QCOMPARE(reply.value(QStringLiteral("err")).toString(), err);
+        // The attempt used the captcha up, right or wrong.
+        QVERIFY(m_server.captchaAnswer(id).isEmpty());
+        const ServerAnswer login = m_server.call("POST", QStringLiteral("/api/v1/users/login"), "name=" + name.toUtf8(),
+                                                 { { "Authorization", basic(name, password) } });
+        QCOMPARE(login.status, err.isEmpty() ? 200 : 401);
+        if (err.isEmpty())
+            QCOMPARE(login.json().value(QStringLiteral("login")).toString(), name);
+    }
+
+    void registrationCanBeClosed()
+    {
+        QVERIFY(m_server.setOptions(QJsonObject { { QStringLiteral("registration"), false } }));
+        QString answer;
+        const QString id = newCaptcha(&answer);
+        const QJsonObject reply = signUp(QStringLiteral("cai"), QStringLiteral("cai@example.org"), QStringLiteral("secret"),
+                                         QStringLiteral("secret"), id, answer)
+                                      .json();
+        QVERIFY(m_server.setOptions(QJsonObject { { QStringLiteral("registration"), true } }));
+        QCOMPARE(reply.value(QStringLiteral("err")).toString(), QStringLiteral("DisableRegistration"));
+    }
+
+    void signIn_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("status");
+        QTest::newRow("name") << "ann" << "secret" << 200;
+        QTest::newRow("name in other case") << "ANN" << "secret" << 200;
+        QTest::newRow("e-mail address") << "Ann@Example.org" << "secret" << 200;
+        QTest::newRow("wrong password") << "ann" << "Secret" << 401;
+        QTest::newRow("no such account") << "nobody" << "secret" << 401;
+        QTest::newRow("empty password") << "ann" << "" << 401;
+    }
+
+    void signIn()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        const ServerAnswer a = m_server.call("POST", QStringLiteral("/api/v1/users/login?system=Linux&version=2.0.13"),
+                                             "name=" + name.toUtf8(), { { "Authorization", basic(name, password) } });
+        QTEST(a.status, "status");
+        const QJsonObject o = a.json();
+        if (a.status == 200) {
+            QCOMPARE(o.value(QStringLiteral("login")).toString(), QStringLiteral("ann"));
+            QCOMPARE(o.value(QStringLiteral("email")).toString(), QStringLiteral("ann@example.org"));
+            QVERIFY(o.value(QStringLiteral("id")).toInt() > 0);
+            QVERIFY(o.contains(QStringLiteral("avatar_url")));
+        } else {
+            // The client words a 401 itself; the server sends no "error".
+            QVERIFY(!o.contains(QStringLiteral("error")));
+            QCOMPARE(o.value(QStringLiteral("ok")).toBool(true), false);
+        }
+    }
+
+    void failedSignInsAreSlowedDown()
+    {
+        const auto attempt = [this](const QString& password) {
+            QElapsedTimer timer;
+            timer.start();
+            const int status = m_server.call("POST", QStringLiteral("/api/v1/users/login"), "name=bob",
+                                             { { "Authorization", basic(QStringLiteral("bob"), password) } })
+                                   .status;
+            return qMakePair(status, timer.elapsed());
+        };
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(attempt(QStringLiteral("guess")).first, 401);
+        // The sixth and seventh wait one and two seconds, right or wrong.
+        auto sixth = attempt(QStringLiteral("guess"));
+        QCOMPARE(sixth.first, 401);
+        QVERIFY2(sixth.second >= 1000, qPrintable(QString::number(sixth.second)));
+        auto seventh = attempt(QStringLiteral("hunter22"));
+        QCOMPARE(seventh.first, 200);
+        QVERIFY(seventh.second >= 2000);
+        // The right password cleared the count.
+        QVERIFY(attempt(QStringLiteral("guess")).second < 1000);
+        // Another name is not held up by bob's failures.
+        QCOMPARE(m_server.call("POST", QStringLiteral("/api/v1/users/login"), "name=ann",
+                               { { "Authorization", basic(QStringLiteral("ann"), QStringLiteral("secret")) } })
+                     .status,
+                 200);
+    }
+
+    void passwordChange()
+    {
+        QString answer;
+        const QString id = newCaptcha(&answer);
+        QCOMPARE(signUp(QStringLiteral("dee"), QStringLiteral("dee@example.org"), QStringLiteral("old&password=1"),
+                        QStringLiteral("old&password=1"), id, answer)
+                     .json()
+                     .value(QStringLiteral("ok"))
+                     .toBool(),
+                 true);
+        const auto change = [this](const QString& signedWith, const QByteArray& body) {
+            return m_server.call("POST", QStringLiteral("/api/v1/user/settings/password"), body,
+                                 { { "Authorization", basic(QStringLiteral("dee"), signedWith) } });
+        };
+        QCOMPARE(change(QStringLiteral("old&password=1"), "old_password=old&password=1&password=n1&x&retype=n2&x")
+                     .json()
+                     .value(QStringLiteral("err"))
+                     .toString(),
+                 QStringLiteral("password_not_match"));
+        QCOMPARE(change(QStringLiteral("wrong"), "old_password=wrong&password=n&=new&retype=n&=new").status, 401);
+        const QJsonObject done = change(QStringLiteral("old&password=1"), "old_password=old&password=1&password=n&=new&retype=n&=new").json();
+        QCOMPARE(done.value(QStringLiteral("ok")).toBool(), true);
+        QVERIFY(!done.value(QStringLiteral("data")).toString().isEmpty());
+        const auto signIn = [this](const QString& password) {
+            return m_server.call("POST", QStringLiteral("/api/v1/users/login"), "name=dee",
+                                 { { "Authorization", basic(QStringLiteral("dee"), password) } })
+                .status;
+        };
+        QCOMPARE(signIn(QStringLiteral("old&password=1")), 401);
+        QCOMPARE(signIn(QStringLiteral("n&=new")), 200);
+    }
+
+    void profileChange()
+    {
+        const auto change = [this](const QByteArray& body) {
+            return m_server.call("POST", QStringLiteral("/api/v1/user/settings"), body,
+                                 { { "Authorization", basic(QStringLiteral("ann"), QStringLiteral("secret")) } })
+                .json();
+        };
+        QCOMPARE(change("name=ann&email=bad&full_name=Ann&website=").value(QStringLiteral("err")).toString(),
+                 QStringLiteral("Email address is not a valid email address."));
+        QCOMPARE(change("name=ann&email=BOB@example.org&full_name=Ann&website=").value(QStringLiteral("err")).toString(),
+                 QStringLiteral("email_been_used"));
+        QCOMPARE(change("name=ann&email=ann@example.org&full_name=Ann & Co&website=").value(QStringLiteral("data")).toString(),
+                 QStringLiteral("Your profile has been updated successfully."));
+        const QJsonObject record = m_server.call("POST", QStringLiteral("/api/v1/users/login"), "name=ann",
+                                                 { { "Authorization", basic(QStringLiteral("ann"), QStringLiteral("secret")) } })
+                                       .json();
+        QCOMPARE(record.value(QStringLiteral("nickname")).toString(), QStringLiteral("Ann & Co"));
+    }
+
+    // The form the program sends: Qt's multipart writer quotes the boundary.
+    ServerAnswer uploadAvatar(const QByteArray& picture)
+    {
+        const QByteArray boundary = "boundary_.oOo._MTIzNDU2Nzg5MA==";
+        const QByteArray body = "--" + boundary + "\r\nContent-Disposition: form-data; name=\"gravatar\"\r\n\r\nann@example.org\r\n"
+            + "--" + boundary + "\r\nContent-Disposition: form-data; name=\"source\"\r\n\r\nlocal\r\n"
+            + "--" + boundary + "\r\nContent-Type: image/png\r\nContent-Disposition: form-data; name=\"avatar\";filename=\"file.png\"\r\n\r\n"
+            + picture + "\r\n--" + boundary + "--\r\n";
+        return m_server.call("POST", QStringLiteral("/api/v1/user/settings/avatar"), body,
+                             { { "Authorization", basic(QStringLiteral("ann"), QStringLiteral("secret")) },
+                               { "Content-Type", "multipart/form-data; boundary=\"" + boundary + "\"" } });
+    }
+
+    void avatars()
+    {
+        const QJsonObject refused = uploadAvatar("not a picture").json();
+        QCOMPARE(refused.value(QStringLiteral("ok")).toBool(true), false);
+        QVERIFY(refused.value(QStringLiteral("err")).toString().startsWith(QStringLiteral("上传的文件不是一张图片")));
+        QVERIFY(uploadAvatar(QByteArray()).json().value(QStringLiteral("err")).toString().startsWith(QStringLiteral("上传的文件不是一张图片")));
+        const QJsonObject done = uploadAvatar(testPicture(qRgb(200, 10, 10), 900)).json();
+        QCOMPARE(done.value(QStringLiteral("data")).toString(), QStringLiteral("Your avatar setting has been updated successfully."));
+        const QString url = m_server.call("POST", QStringLiteral("/api/v1/users/login"), "name=ann",
+                                          { { "Authorization", basic(QStringLiteral("ann"), QStringLiteral("secret")) } })
+                                .json()
+                                .value(QStringLiteral("avatar_url"))
+                                .toString();
+        QVERIFY(url.startsWith(m_server.url() + QStringLiteral("/avatars/")));
+        const ServerAnswer picture = m_server.call("GET", QUrl(url).path());
+        QCOMPARE(picture.status, 200);
+        const QImage image = QImage::fromData(picture.body, "PNG");
+        QCOMPARE(image.size(), QSize(512, 512));
+        QCOMPARE(image.pixel(10, 10), qRgb(200, 10, 10));
+        QCOMPARE(m_server.call("GET", QStringLiteral("/avatars/../penlark.sqlite")).status, 404);
+    }
+
+    void points()
+    {
+        const auto ask = [this](const QString& user, const QByteArray& query) {
+            return m_server.call("GET", QStringLiteral("/api/v2/points") + QString::fromUtf8(query), QByteArray(),
+                                 { { "Authorization", basic(user, user == QLatin1String("ann") ? QStringLiteral("secret") : QStringLiteral("hunter22")) } });
+        };
+        const auto balance = [](const ServerAnswer& a) { return a.json().value(QStringLiteral("data")).toObject().value(QStringLiteral("points")).toInt(-1); };
+        QCOMPARE(balance(ask(QStringLiteral("ann"), "?user_name=ann")), 0);
+        QCOMPARE(balance(ask(QStringLiteral("ann"), "/add?user_name=ann&points=100&type=0&explain=firstLoginPoints&platform=Linux&version=2.0.13")), 100);
+        QCOMPARE(balance(ask(QStringLiteral("ann"), "/add?user_name=ann&points=30&type=1&explain=Through&platform=Linux&version=2.0.13")), 70);
+        const ServerAnswer tooMuch = ask(QStringLiteral("ann"), "/add?user_name=ann&points=71&type=1&explain=&platform=Linux&version=2.0.13");
+        QCOMPARE(tooMuch.status, 200);
+        QCOMPARE(tooMuch.json().value(QStringLiteral("error")).toString(), QStringLiteral("not enough points"));
+        QCOMPARE(ask(QStringLiteral("ann"), "/add?user_name=ann&points=x&type=0").json().value(QStringLiteral("ok")).toBool(true), false);
+        QCOMPARE(ask(QStringLiteral("ann"), "/add?user_name=ann&points=1&type=7").json().value(QStringLiteral("ok")).toBool(true), false);
+        // Nobody changes or reads another account's points.
+        QCOMPARE(ask(QStringLiteral("bob"), "/add?user_name=ann&points=5&type=0").status, 403);
+        QCOMPARE(ask(QStringLiteral("bob"), "?user_name=ann").status, 403);
+        QCOMPARE(balance(ask(QStringLiteral("ann"), "?user_name=ann")), 70);
+
+        // Changes at the same moment are all counted.
+        QList<QFuture<int>> runs;
+        for (int t = 0; t < 8; ++t)
+            runs << QtConcurrent::run([this]() {
+                int ok = 0;
+                for (int i = 0; i < 10; ++i)
+                    ok += m_server.call("GET", QStringLiteral("/api/v2/points/add?user_name=bob&points=1&type=0"), QByteArray(),
+                                        { { "Authorization", "Basic " + QByteArray("bob:hunter22").toBase64() } })
+                              .status
+                        == 200;
+                return ok;
+            });
+        int sent = 0;
+        for (QFuture<int>& run : runs)
+            sent += run.result();
+        QCOMPARE(sent, 80);
+        QCOMPARE(balance(ask(QStringLiteral("bob"), "?user_name=bob")), 80);
+    }
+
+    void forgottenPasswordPage()
+    {
+        const ServerAnswer page = m_server.call("GET", QStringLiteral("/user/forget_password"));
+        QCOMPARE(page.status, 200);
+        QVERIFY(page.headers.value("content-type").startsWith("text/html"));
+        QVERIFY(page.body.contains("<html"));
+    }
+
+    // The administrator's reset of a forgotten password, beside the running
+    // server and on its database.
+    void administratorSetsAPassword()
+    {
+        QString answer;
+        const QString id = newCaptcha(&answer);
+        QVERIFY(signUp(QStringLiteral("fay"), QStringLiteral("fay@example.org"), QStringLiteral("forgotten"),
+                       QStringLiteral("forgotten"), id, answer).json().value(QStringLiteral("ok")).toBool());
+        QStringList arguments { QStringLiteral("--data"), m_server.dataPath(), QStringLiteral("--set-password"), QStringLiteral("FAY") };
+        if (qEnvironmentVariableIsSet("PENLARK_TEST_POSTGRES"))
+            arguments << QStringLiteral("--database") << m_postgres.conninfo();
+        QProcess admin;
+        admin.start(QStringLiteral(PENLARK_SERVER_PATH), arguments);
+        admin.write("new&pass\n");
+        admin.closeWriteChannel();
+        QVERIFY(admin.waitForFinished(20000));
+        QCOMPARE(admin.exitCode(), 0);
+        const auto signIn = [this](const QString& password) {
+            return m_server.call("POST", QStringLiteral("/api/v1/users/login"), "name=fay",
+                                 { { "Authorization", basic(QStringLiteral("fay"), password) } }).status;
+        };
+        QCOMPARE(signIn(QStringLiteral("new&pass")), 200);
+        QCOMPARE(signIn(QStringLiteral("forgotten")), 401);
+        // No such account, or too short a password: nothing changes.
+        admin.start(QStringLiteral(PENLARK_SERVER_PATH), QStringList(arguments).replaceInStrings(QStringLiteral("FAY"), QStringLiteral("nobody")));
+        admin.closeWriteChannel();
+        QVERIFY(admin.waitForFinished(20000));
+        QCOMPARE(admin.exitCode(), 1);
+    }
+
+    void accountsAndPointsSurviveARestart()
+    {
+        QString answer;
+        const QString id = newCaptcha(&answer);
+        QVERIFY(signUp(QStringLiteral("eve"), QStringLiteral("eve@example.org"), QStringLiteral("secret"), QStringLiteral("secret"), id, answer)
+                    .json()
+                    .value(QStringLiteral("ok"))
+                    .toBool());
+        const QByteArray auth = basic(QStringLiteral("eve"), QStringLiteral("secret"));
+        QCOMPARE(m_server.call("GET", QStringLiteral("/api/v2/points/add?user_name=eve&points=42&type=0"), QByteArray(), { { "Authorization", auth } }).status, 200);
+        QCOMPARE(uploadAvatar(testPicture(qRgb(1, 2, 3))).status, 200);
+        // A captcha handed out before the restart still counts after it.
+        QString pending;
+        const QString pendingId = newCaptcha(&pending);
+        QVERIFY(m_server.restart());
+        const QJsonObject record = m_server.call("POST", QStringLiteral("/api/v1/users/login"), "name=eve", { { "Authorization", auth } }).json();
+        QCOMPARE(record.value(QStringLiteral("login")).toString(), QStringLiteral("eve"));
+        QCOMPARE(m_server.call("GET", QStringLiteral("/api/v2/points?user_name=eve"), QByteArray(), { { "Authorization", auth } })
+                     .json().value(QStringLiteral("data")).toObject().value(QStringLiteral("points")).toInt(),
+                 42);
+        const QString avatar = m_server.call("POST", QStringLiteral("/api/v1/users/login"), "name=ann",
+                                             { { "Authorization", basic(QStringLiteral("ann"), QStringLiteral("secret")) } })
+                                   .json().value(QStringLiteral("avatar_url")).toString();
+        QCOMPARE(m_server.call("GET", QUrl(avatar).path()).status, 200);
+        QCOMPARE(m_server.captchaAnswer(pendingId), pending);
+        QCOMPARE(m_server.call("POST", QStringLiteral("/api/v1/users/login"), "name=eve",
+                               { { "Authorization", basic(QStringLiteral("eve"), QStringLiteral("wrong")) } }).status, 401);
+    }
+
+    // ---- analytics and update feed ------------------------------------------------
+
+    void analyticsCountsPerEvent()
+    {
+        const auto send = [this](const QString& query) { return m_server.call("GET", QStringLiteral("/i?") + query); };
+        const QString device = QStringLiteral("app_key=5e1f&device_id=%7Bd1%7D");
+        QCOMPARE(send(device + QStringLiteral("&begin_session=1&metrics=%7B%7D&hour=8&session_duration=30")).status, 200);
+        QCOMPARE(send(device + QStringLiteral("&session_duration=30&events=") + QString::fromLatin1(QUrl::toPercentEncoding(
+                              QStringLiteral("[{\"key\":\"export\",\"count\":2},{\"key\":\"保存\",\"count\":1}]"))))
+                     .json()
+                     .value(QStringLiteral("result"))
+                     .toString(),
+                 QStringLiteral("Success"));
+        // Events that do not parse count nothing; the heartbeat still does.
+        QCOMPARE(send(device + QStringLiteral("&session_duration=30&events=[{\"key\":\"a\"\"count\":1}]")).status, 200);
+        QCOMPARE(send(device + QStringLiteral("&events=") + QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("[{\"key\":\"export\",\"count\":3}]")))).status, 200);
+        QCOMPARE(send(device).status, 200);
+        QCOMPARE(send(QStringLiteral("device_id=x")).status, 400);
+        // Sent as a form body too.
+        QCOMPARE(m_server.call("POST", QStringLiteral("/i"), device.toUtf8() + "&end_session=1",
+                               { { "Content-Type", "application/x-www-form-urlencoded" } }).status,
+                 200);
+        const QJsonObject counts = m_server.analytics().value(QStringLiteral("events")).toObject();
+        QCOMPARE(counts, (QJsonObject { { "[CLY]_session_begin", 1 }, { "[CLY]_session_heartbeat", 2 }, { "[CLY]_session_end", 2 },
+                                        { "export", 5 }, { "保存", 1 } }));
+        QVERIFY(m_server.restart());
+        QCOMPARE(m_server.analytics().value(QStringLiteral("events")).toObject().value(QStringLiteral("export")).toInt(), 5);
+    }
+
+    void updateFeedFromItsFolder_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("status");
+        QTest::newRow("64-bit feed") << "/update/linux/Master/repository/Updates.xml" << 200;
+        QTest::newRow("32-bit feed") << "/update/linux/Master/repository_32/Updates.xml" << 200;
+        QTest::newRow("generic feed") << "/update/linux/repository/Updates.xml" << 200;
+        QTest::newRow("installer") << "/Master/TovaWriter_installer.deb" << 200;
+        QTest::newRow("other file of the folder") << "/update/linux/notes.txt" << 404;
+        QTest::newRow("outside the folder") << "/update/linux/../../penlark.sqlite" << 404;
+    }
+
+    void updateFeedFromItsFolder()
+    {
+        QFETCH(QString, path);
+        const QString folder = m_server.dataPath() + QStringLiteral("/update");
+        for (const char* file : { "/linux/Master/repository/Updates.xml", "/linux/Master/repository_32/Updates.xml",
+                                  "/linux/repository/Updates.xml", "/Master/TovaWriter_installer.deb", "/linux/notes.txt" }) {
+            QDir().mkpath(QFileInfo(folder + QLatin1String(file)).path());
+            QFile f(folder + QLatin1String(file));
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray(file));
+        }
+        const ServerAnswer a = m_server.call("GET", path);
+        QTEST(a.status, "status");
+        if (a.status == 200)
+            QCOMPARE(a.body, path.mid(path.startsWith(QLatin1String("/update")) ? 7 : 0).toUtf8());
+    }
+
+    void storageAccessIsPerAccount()
+    {
+        QVERIFY(StorageAccess::allows(QStringLiteral("ann"), StorageAccess::Operation::Read, "data/ann/x"));
+        QVERIFY(!StorageAccess::allows(QString(), StorageAccess::Operation::Read, "data//x"));
+        QVERIFY(!StorageAccess::allowsListing(QStringLiteral("ann"), "ranking/"));
+    }
+};
+
+PENLARK_TEST_MAIN(TestServer)
+#include "tst_server.moc"
