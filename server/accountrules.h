@@ -1,6 +1,7 @@
 #ifndef ACCOUNTRULES_H
 #define ACCOUNTRULES_H
 
+#include <QByteArray>
 #include <QString>
 
 // What the server accepts as an account name, e-mail address and password.
@@ -16,6 +17,10 @@ public:
     static bool validEmail(const QString& email);
     // Empty when acceptable, else the message.
     static QString passwordProblem(const QString& password);
+    // A name or password as the client sent its bytes: false for bytes that
+    // are not UTF-8 or hold a control character (a NUL would otherwise end
+    // the text early, so that "secret\0junk" read as "secret").
+    static bool credentialText(const QByteArray& bytes, QString* text);
 
     static const int maxNameLength = 40;
     static const int minPasswordLength = 6;
