@@ -1,16 +1,28 @@
 #ifndef HISTORYSNAPSHOTS_H
 #define HISTORYSNAPSHOTS_H
 
-#include <QString>
+#include "TovaUi/textarea/editorparts.h"
 
-// History snapshots of documents: copies named "<name up to its first
-// dot>---<seconds since the epoch>.txt" in a history folder. A snapshot is
-// never replaced: when the name of this second is taken (two documents with
-// one base name, or two snapshots in one second), the next free second is
-// used.
-class HistorySnapshots
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+class QTimer;
+
+// History snapshots: copies of a document's text named "<name up to its
+// first dot>---<seconds since the epoch>.txt" in a history folder. A
+// snapshot is never replaced: when the name of this second is taken (two
+// documents with one base name, or two snapshots in one second), the next
+// free second is used. The naming is the one for every snapshot of the
+// program (static); an instance takes the snapshots of one open document:
+// every historyTime minutes when its text changed since the last one, and
+// when asked (select-all, typesetting, masking, an outside change).
+class HistorySnapshots : public QObject
 {
+    Q_OBJECT
 public:
+    HistorySnapshots(const EditorParts& parts, QObject* parent);
+
     // The start of a document's snapshot names: its name before the first
     // ".", cut to leave room for the rest of the snapshot's name.
     static QString baseName(const QString& documentName);
@@ -18,6 +30,35 @@ public:
     // Where a new snapshot of the document named documentName goes in
     // folder; empty when the thousand seconds from now on are all taken.
     static QString newPath(const QString& folder, const QString& documentName);
+    // A document's name: its file name, except that a file named
+    // "index.txt" takes the name of its folder (a book's index).
+    static QString documentName(const QUrl& url);
+
+    QUrl historyPath() const { return m_historyPath; }
+    void setHistoryPath(const QUrl& value);
+    QString historyDir() const;
+    int historyTime() const { return m_historyTime; }
+    void setHistoryTime(int minutes);
+    // Whether the text changed since the last snapshot.
+    bool isTmpModified() const { return m_isTmpModified; }
+    void setIsTmpModified(bool value);
+
+    // A snapshot of the document when its text changed since the last one;
+    // true when there is one of this text.
+    bool saveTmpFile();
+    // A snapshot of text as the file at filePath, in historyDir (the
+    // history folder when empty); never of a snapshot, nor of a read-only
+    // or blank text.
+    bool saveTmpFile(const QString& filePath, const QString& text, const QString& historyDir);
+    // Writes it; a failure is told once per document.
+    bool writeSnapshot(const QString& filePath, const QString& text, const QString& historyDir);
+
+private:
+    const EditorParts& m_parts;
+    QUrl m_historyPath;
+    int m_historyTime = 10;
+    bool m_isTmpModified = true;
+    QTimer* m_timer = nullptr;
 };
 
 #endif
