@@ -5,9 +5,10 @@ import com.velmora.folderlistmodel 1.0
 
 // The copies the program keeps, oldest first: the history snapshots and the
 // copies of unsaved text the history could not take, all of them or those
-// of one document (`document` set). A click shows a copy's text; 恢复 puts
-// it back into its document, whose current text is kept as a snapshot
-// first. An open document is restored in its tab and saved from there.
+// of one document (`document` set: the copies noted as its). A click shows
+// a copy's text; 恢复 puts it back into the document it came from, whose
+// current text is kept as a snapshot first. An open document is restored
+// in its tab and saved from there.
 Item {
     id: page
 
@@ -25,7 +26,13 @@ Item {
     property url chosen: ""
     onDocumentChanged: chosen = ""
     readonly property string preview: String(chosen) === "" ? "" : files.historyPreview(chosen)
-    readonly property var filters: String(page.document) === "" ? ["*---*.txt", "*---*.md"] : files.historyFilters(page.document)
+    // Counts the copies made while the page shows (a restore keeps one).
+    property int revision: 0
+    readonly property var filters: page.filtersIn(files.historyPath, revision)
+    readonly property var keptFilters: page.filtersIn(files.keptCopiesPath(), revision)
+    function filtersIn(folder, revision) {
+        return String(page.document) === "" ? ["*---*.txt", "*---*.md"] : files.historyFilters(page.document, folder)
+    }
 
     // The tab that holds the document, if one does.
     function editorOf(url) {
@@ -35,7 +42,8 @@ Item {
     }
 
     function restore(copy) {
-        var target = String(page.document) !== "" ? page.document : files.historyDocument(copy, files.currentFile)
+        // The document the copy came from; never another one by default.
+        var target = files.historyDocument(copy, page.document)
         if (String(target) === "")
             return false
         var editor = editorOf(target)
@@ -45,14 +53,23 @@ Item {
                 return false
             }
             var text = files.historyText(copy)
-            if (text === undefined || !editor.document.restoreText(text) || !editor.save())
+            var had = editor.document.allText.trim() !== ""
+            if (text === undefined || !editor.document.restoreText(text))
                 return false
-        } else if (!files.restoreHistory(copy, target)) {
-            return false
+            page.revision++
+            // A tab whose file is gone writes it anew.
+            if (!(functions.isFileExist(target) ? editor.save() : editor.document.saveAs(target)))
+                return false
+            message.show(had ? qsTr("已恢复“%1”，恢复前的内容已存入历史记录。").arg(functions.getNameFromUrl(target))
+                             : qsTr("已恢复“%1”。").arg(functions.getNameFromUrl(target)), 16)
+        } else {
+            var restored = files.restoreHistory(copy, target)
+            page.revision++
+            if (!restored)
+                return false
         }
         if (typeof applicationWindow !== "undefined" && applicationWindow)
             applicationWindow.openFile(String(target))
-        message.show(qsTr("已恢复“%1”，恢复前的内容已存入历史记录。").arg(functions.getNameFromUrl(target)), 16)
         page.restored(target)
         return true
     }
@@ -69,7 +86,7 @@ Item {
         id: keptModel
         folder: files.keptCopiesPath()
         // Without the program's own folder, nothing (not the working folder).
-        nameFilters: String(folder) === "" ? ["\u0000"] : page.filters
+        nameFilters: String(folder) === "" ? ["\u0000"] : page.keptFilters
         sortField: FolderListModel.Time
         sortReversed: true
         showDirs: false

@@ -554,10 +554,6 @@ bool global::saveTmpFile(const QString& fileName, const QString& text, QString* 
     if (!QFileInfo(fileName).isFile())
         return false;
 
-    const QString target = HistorySnapshots::newPath(historyPath(), fileName);
-    if (target.isEmpty())
-        return false;
-
     QByteArray bytes;
     if (text.isEmpty()) {
         // A copy shorter than the file is no copy (a read over 2 GiB returns
@@ -571,10 +567,16 @@ bool global::saveTmpFile(const QString& fileName, const QString& text, QString* 
     } else {
         bytes = text.toUtf8();
     }
-    if (!UserFile::write(target, bytes, UserFile::NewFileOnly | UserFile::CreateFolder))
+    // Named as the editor names its snapshots (a book's index after its
+    // folder) and noted as this document's; a text already kept for it is
+    // not copied again.
+    const HistorySnapshots::Kept kept = HistorySnapshots::keep(historyPath(), fileName, bytes, documentPath());
+    if (kept.path.isEmpty()) {
+        logWarning(lcFiles) << "no history copy of" << fileName << kept.error;
         return false;
-    if (madeAt)
-        *madeAt = target;
+    }
+    if (madeAt && kept.made)
+        *madeAt = kept.path;
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "files/fileordermaplist.h"
 #include "files/librarypath.h"
 #include "files/lumofilesystemmodel.h"
+#include "support/filenamecodec.h"
 #include "support/log.h"
 
 #include <QFile>
@@ -135,8 +136,9 @@ bool FileFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right
     if (leftDir != rightDir)
         return ascending ? leftDir : rightDir;
 
-    const QString leftName = left.data(QFileSystemModel::FileNameRole).toString();
-    const QString rightName = right.data(QFileSystemModel::FileNameRole).toString();
+    // By the names as the tree shows them.
+    const QString leftName = FileNameCodec::shown(left.data(QFileSystemModel::FileNameRole).toString());
+    const QString rightName = FileNameCodec::shown(right.data(QFileSystemModel::FileNameRole).toString());
     const int leftKey = numberKey(leftName);
     const int rightKey = numberKey(rightName);
     if (leftKey != rightKey) {

@@ -756,6 +756,7 @@ bool files::renameFile(const QString& newBaseName, const QString& oldFullName)
     // Saves in flight of the documents that move land first: none of them
     // brings the old name back afterwards.
     settleOpenDocuments(old, false);
+    HistoryRestore::adoptOldCopies(isDir ? old + QStringLiteral("/index.txt") : old);
     const QString target = parent + QLatin1Char('/') + name;
     const bool renamed = isDir ? QDir(parent).rename(info.fileName(), name) : QFile::rename(old, target);
     if (!renamed) {
@@ -798,6 +799,7 @@ void files::followMove(const QString& from, const QString& to)
     }
     if (changed)
         loadRecentFiles();
+    HistoryRestore::followMove(from, to);
     // Open tabs follow first, so nothing is saved under the old name.
     emit moved(QUrl::fromLocalFile(from), QUrl::fromLocalFile(to));
     const QString current = follow(m_currentFile.toLocalFile());
@@ -952,7 +954,10 @@ QModelIndex files::historyIndex()
 
 void files::showFileHistory(const QString& url) { logDebug(lcFiles) << url; }
 
-QStringList files::historyFilters(const QUrl& document) { return HistoryRestore::filters(document); }
+QStringList files::historyFilters(const QUrl& document, const QUrl& folder)
+{
+    return HistoryRestore::filters(document, folder.isEmpty() ? global::historyPath() : folder.toLocalFile());
+}
 
 QUrl files::keptCopiesPath() const
 {
@@ -988,8 +993,12 @@ QString files::historyPreview(const QUrl& copy)
 bool files::restoreHistory(const QUrl& snapshot, const QUrl& document)
 {
     QString notice;
-    if (document.isLocalFile() && HistoryRestore::restoreInto(snapshot, document.toLocalFile(), &notice))
+    bool keptBefore = false;
+    if (document.isLocalFile() && HistoryRestore::restoreInto(snapshot, document.toLocalFile(), &notice, &keptBefore)) {
+        const QString name = function::getNameFromUrl(document);
+        message::show(Message::Tips, keptBefore ? tr("已恢复“%1”，恢复前的内容已存入历史记录。").arg(name) : tr("已恢复“%1”。").arg(name), 5000);
         return true;
+    }
     message::show(Message::Error, notice.isEmpty() ? tr("恢复失败：%1").arg(document.toString()) : notice, 5000);
     return false;
 }

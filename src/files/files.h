@@ -121,7 +121,8 @@ public:
     Q_INVOKABLE void showFileHistory(const QString& url);
     // The history of one document and its restore (HistoryRestore says
     // how); failures are told.
-    Q_INVOKABLE static QStringList historyFilters(const QUrl& document);
+    // folder: where the copies are (the history folder when empty).
+    Q_INVOKABLE static QStringList historyFilters(const QUrl& document, const QUrl& folder = QUrl());
     // Where copies of unsaved text go that the history cannot take; empty
     // when the program keeps none.
     Q_INVOKABLE QUrl keptCopiesPath() const;
@@ -130,8 +131,9 @@ public:
     Q_INVOKABLE QVariant historyText(const QUrl& copy);
     Q_INVOKABLE QString historyPreview(const QUrl& copy);
     // Puts a copy's text into a document no tab holds, in the document's
-    // own form, after a snapshot of its current text. False (with a
-    // notice) when anything fails; the document is then unchanged.
+    // own form, after a snapshot of its current text; the notice says
+    // whether there was one. False (with a notice) when anything fails;
+    // the document is then unchanged.
     Q_INVOKABLE bool restoreHistory(const QUrl& snapshot, const QUrl& document);
 
     // Import and export.

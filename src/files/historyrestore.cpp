@@ -4,6 +4,7 @@
 #include "files/files.h"
 #include "files/librarypath.h"
 #include "support/userfile.h"
+#include "TovaUi/textarea/copyrecords.h"
 #include "TovaUi/textarea/historysnapshots.h"
 #include "TovaUi/textarea/textfileform.h"
 
@@ -12,20 +13,60 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
-// The base name a copy's name carries: everything before its last "---".
-QString copyBase(const QUrl& copy)
+// The base name a copy's name carries ("<base>---<seconds>.txt" or ".md");
+// empty for a name of another pattern.
+QString copyBase(const QString& name)
 {
-    const QString name = QFileInfo(copy.toLocalFile()).completeBaseName();
-    const int cut = name.lastIndexOf(QLatin1String("---"));
-    return cut < 0 ? QString() : name.left(cut);
+    static const QRegularExpression pattern(QStringLiteral("^(.*)---\\d+\\.(txt|md)$"));
+    const QRegularExpressionMatch match = pattern.match(name);
+    return match.hasMatch() ? match.captured(1) : QString();
 }
 
-QString documentBase(const QString& path)
+// The base names a document's copies have had: the one they get, and for a
+// book's index the "index" older versions gave them.
+QStringList documentBases(const QString& path)
 {
-    return HistorySnapshots::baseName(HistorySnapshots::documentName(QUrl::fromLocalFile(path)));
+    QStringList bases { HistorySnapshots::baseName(HistorySnapshots::documentName(QUrl::fromLocalFile(path))) };
+    if (QFileInfo(path).fileName() == QLatin1String("index.txt"))
+        bases << QStringLiteral("index");
+    return bases;
+}
+
+// The copies in folder that no note names, by file name.
+QStringList unnoted(const QString& folder)
+{
+    const QStringList noted = CopyRecords::read(folder, global::documentPath()).keys();
+    QStringList names;
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+        if (!copyBase(name).isEmpty() && !noted.contains(name))
+            names << name;
+    }
+    return names;
+}
+
+// The documents whose copies get the base name base.
+QStringList documentsNamed(const QString& base)
+{
+    QStringList all;
+    files::getAllFiles(LibraryPath::root(), all);
+    QStringList fits;
+    for (const QString& path : qAsConst(all)) {
+        if (HistorySnapshots::baseName(HistorySnapshots::documentName(QUrl::fromLocalFile(path))) == base)
+            fits << path;
+    }
+    return fits;
+}
+
+QStringList folders()
+{
+    QStringList list { global::historyPath() };
+    if (!HistorySnapshots::fallbackFolder().isEmpty())
+        list << HistorySnapshots::fallbackFolder();
+    return list;
 }
 
 bool readAll(const QString& path, QByteArray* bytes, QString* reason)
@@ -44,39 +85,57 @@ QString editorText(QString text)
     return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
+QString escaped(const QString& name)
+{
+    QString out;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('['))
+            out += QLatin1Char('[') + c + QLatin1Char(']');
+        else
+            out += c;
+    }
+    return out;
+}
+
 } // namespace
 
-QStringList HistoryRestore::filters(const QUrl& document)
+QStringList HistoryRestore::filters(const QUrl& document, const QString& folder)
 {
-    QString escaped;
-    for (const QChar c : HistorySnapshots::baseName(HistorySnapshots::documentName(document))) {
-        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('['))
-            escaped += QLatin1Char('[') + c + QLatin1Char(']');
-        else
-            escaped += c;
+    const QString path = document.toLocalFile();
+    QStringList names = CopyRecords::copiesOf(folder, path, global::documentPath());
+    const QStringList bases = documentBases(path);
+    for (const QString& name : unnoted(folder)) {
+        if (bases.contains(copyBase(name)))
+            names << name;
     }
-    return { escaped + QStringLiteral("---*.txt"), escaped + QStringLiteral("---*.md") };
+    QStringList out;
+    for (const QString& name : qAsConst(names))
+        out << escaped(name);
+    // No filter at all would list every copy.
+    return out.isEmpty() ? QStringList { QStringLiteral("\u0001") } : out;
 }
 
 QUrl HistoryRestore::documentOf(const QUrl& copy, const QUrl& preferred, QString* reason)
 {
-    const QString base = copyBase(copy);
+    const QString noted = CopyRecords::sourceOf(copy.toLocalFile(), global::documentPath());
+    if (!noted.isEmpty()) {
+        if (LibraryPath::contains(noted))
+            return QUrl::fromLocalFile(noted);
+        *reason = QCoreApplication::translate("files", "“%1”所属的文档不在文档文件夹中：%2").arg(QFileInfo(copy.toLocalFile()).fileName(), noted);
+        return QUrl();
+    }
+    const QString base = copyBase(QFileInfo(copy.toLocalFile()).fileName());
     if (base.isEmpty()) {
         *reason = QCoreApplication::translate("files", "无法确定“%1”属于哪个文档").arg(QFileInfo(copy.toLocalFile()).fileName());
         return QUrl();
     }
-    if (preferred.isLocalFile() && documentBase(preferred.toLocalFile()) == base)
+    if (preferred.isLocalFile() && documentBases(preferred.toLocalFile()).contains(base))
         return preferred;
-    QStringList all;
-    files::getAllFiles(LibraryPath::root(), all);
-    QStringList fits;
-    for (const QString& path : all) {
-        if (documentBase(path) == base)
-            fits << path;
-    }
+    const QStringList fits = documentsNamed(base);
     if (fits.size() == 1)
         return QUrl::fromLocalFile(fits.first());
-    if (fits.size() > 1) {
+    // An old copy of a book's index names no book.
+    if (fits.size() > 1 || base == QLatin1String("index")) {
         *reason = QCoreApplication::translate("files", "多个文档名为“%1”：请在文件树中该文档的历史记录里恢复").arg(base);
         return QUrl();
     }
@@ -92,13 +151,18 @@ QString HistoryRestore::text(const QUrl& copy, QString* reason)
     return text.isNull() ? QString(QLatin1String("")) : text;
 }
 
-bool HistoryRestore::restoreInto(const QUrl& copy, const QString& path, QString* notice)
+bool HistoryRestore::restoreInto(const QUrl& copy, const QString& path, QString* notice, bool* keptBefore)
 {
     QString reason;
+    *keptBefore = false;
     auto failed = qScopeGuard([&] {
         if (notice->isEmpty())
             *notice = QCoreApplication::translate("files", "恢复失败：%1").arg(path) + QStringLiteral(" (") + reason + QLatin1Char(')');
     });
+    if (!LibraryPath::contains(path)) {
+        reason = QCoreApplication::translate("files", "不在文档文件夹中");
+        return false;
+    }
     const QString text = HistoryRestore::text(copy, &reason);
     if (text.isNull())
         return false;
@@ -113,16 +177,41 @@ bool HistoryRestore::restoreInto(const QUrl& copy, const QString& path, QString*
             return false;
         }
         form = read.form;
-        if (!global::saveTmpFile(path, QString())) {
-            *notice = QCoreApplication::translate("files", "无法保存当前内容的历史记录，未恢复：%1").arg(path);
-            return false;
+        // Its text is kept first (an existing copy of it will do).
+        if (!current.trimmed().isEmpty()) {
+            if (HistorySnapshots::keep(global::historyPath(), path, current, global::documentPath()).path.isEmpty()) {
+                *notice = QCoreApplication::translate("files", "无法保存当前内容的历史记录，未恢复：%1").arg(path);
+                return false;
+            }
+            *keptBefore = true;
         }
     }
-    const UserFile::Result written = UserFile::write(path, form.encode(text), UserFile::NoOptions);
+    // A deleted document comes back at its own place, its book with it.
+    const UserFile::Result written = UserFile::write(path, form.encode(text), UserFile::CreateFolder);
     if (!written) {
         reason = written.error;
         return false;
     }
     failed.dismiss();
     return true;
+}
+
+void HistoryRestore::adoptOldCopies(const QString& from)
+{
+    // Not the old "index" copies: they name no book.
+    const QString base = documentBases(from).first();
+    if (documentsNamed(base).size() != 1)
+        return;
+    for (const QString& folder : folders()) {
+        for (const QString& name : unnoted(folder)) {
+            if (copyBase(name) == base)
+                CopyRecords::note(folder + QLatin1Char('/') + name, from, global::documentPath());
+        }
+    }
+}
+
+void HistoryRestore::followMove(const QString& from, const QString& to)
+{
+    for (const QString& folder : folders())
+        CopyRecords::moved(folder, from, to, global::documentPath());
 }

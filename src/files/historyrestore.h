@@ -9,30 +9,42 @@
 // copy of unsaved text in the history or the program's own folder): which
 // copies are one document's, which document a copy is of, its text as the
 // editor holds text, and the copy put back into a document no tab holds.
-// An open document is restored through its editor instead, which saves it
-// its own way.
+// A copy's document is the one noted for it (CopyRecords); a copy made
+// before such notes is known by its name alone, which several documents
+// can share. An open document is restored through its editor instead,
+// which saves it its own way.
 class HistoryRestore
 {
 public:
-    // Name filters that list one document's copies only: its snapshot base
-    // name (a book's index: its folder's name), "---", anything, ".txt" or
-    // ".md"; wildcard characters in the name match only themselves.
-    static QStringList filters(const QUrl& document);
-    // The document a copy is of: the one of preferred (the current
-    // document) when the copy's name fits it, else the only document in
-    // the library whose copies it names, else, when none is left (it was
-    // deleted), a new one in the library's root. Empty, with the reason,
-    // when several documents fit.
+    // Name filters that list exactly one document's copies in folder: the
+    // copies noted as its, and the old copies without a note whose name
+    // is the one the document's copies get (a book's index also the old
+    // "index" ones); wildcard characters match only themselves. None: a
+    // filter that matches nothing.
+    static QStringList filters(const QUrl& document, const QString& folder);
+    // The document a copy is of: the one noted for it (also when it was
+    // deleted since); for a copy without a note, preferred (the document
+    // whose history lists it) when the copy's name fits it, else the only
+    // document in the library whose copies it names, else, when none is
+    // left, a new one of that name in the library's root. Empty, with the
+    // reason, when several documents fit or a book's is not known.
     static QUrl documentOf(const QUrl& copy, const QUrl& preferred, QString* reason);
     // The copy's text as the editor holds it: read in the copy's own form
     // (encoding, mark, kept bytes), line breaks as "\n". Null when it
     // cannot be read, with the reason.
     static QString text(const QUrl& copy, QString* reason);
     // Writes the copy's text into the document at path in the document's
-    // own form, after a snapshot of the document as it is (a document that
-    // is gone is written anew). False with the notice for the writer when
-    // anything fails; the document is then unchanged.
-    static bool restoreInto(const QUrl& copy, const QString& path, QString* notice);
+    // own form, after making sure its current text is in its history (a
+    // document that is gone is written anew, its book too). False with the
+    // notice for the writer when anything fails; the document is then
+    // unchanged. keptBefore: a text was there and is in the history.
+    static bool restoreInto(const QUrl& copy, const QString& path, QString* notice, bool* keptBefore);
+    // Before the document at from is renamed: its old copies without a
+    // note, when no other document's copies have their name, are noted as
+    // its, so that they follow it.
+    static void adoptOldCopies(const QString& from);
+    // The document or book at from is now at to: its copies follow.
+    static void followMove(const QString& from, const QString& to);
 };
 
 #endif

@@ -1,5 +1,9 @@
 #include "filenamecodec.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 namespace {
 
 constexpr ushort kHeldBase = 0xf700;
@@ -36,20 +40,34 @@ void FileNameCodec::install()
 
 QString FileNameCodec::shown(const QString& name)
 {
-    QString out;
-    for (int i = 0; i < name.size();) {
-        if (!isHeld(name.at(i).unicode())) {
-            out += name.at(i++);
+    // Each name of a path on its own: a name that is not UTF-8 holds all
+    // of its bytes beyond ASCII, read together.
+    QStringList parts = name.split(QLatin1Char('/'));
+    for (QString& part : parts) {
+        if (std::none_of(part.cbegin(), part.cend(), [](QChar c) { return isHeld(c.unicode()); }))
+            continue;
+        QByteArray bytes;
+        for (const QChar c : qAsConst(part))
+            bytes += isHeld(c.unicode()) ? QByteArray(1, char(c.unicode() - kHeldBase)) : QString(c).toUtf8();
+        // A valid character of the held range, held for its bytes.
+        QTextCodec::ConverterState utf8;
+        const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &utf8);
+        if (utf8.invalidChars == 0 && utf8.remainingChars == 0) {
+            part = text;
             continue;
         }
-        QByteArray bytes;
-        while (i < name.size() && isHeld(name.at(i).unicode()))
-            bytes += char(name.at(i++).unicode() - kHeldBase);
         QTextCodec::ConverterState state;
-        const QString gbk = QTextCodec::codecForName("GB18030")->toUnicode(bytes.constData(), bytes.size(), &state);
-        out += state.invalidChars == 0 && state.remainingChars == 0 ? gbk : QString(bytes.size(), QChar::ReplacementCharacter);
+        const QString gbk = QTextCodec::codecForName("GBK")->toUnicode(bytes.constData(), bytes.size(), &state);
+        if (state.invalidChars == 0 && state.remainingChars == 0) {
+            part = gbk;
+            continue;
+        }
+        for (QChar& c : part) {
+            if (isHeld(c.unicode()))
+                c = QChar::ReplacementCharacter;
+        }
     }
-    return out;
+    return parts.join(QLatin1Char('/'));
 }
 
 QByteArray FileNameCodec::name() const { return QByteArrayLiteral("UTF-8 file names"); }
@@ -63,8 +81,29 @@ QString FileNameCodec::convertToUnicode(const char* in, int length, ConverterSta
     QString out;
     out.reserve(length);
     const uchar* p = reinterpret_cast<const uchar*>(in);
-    appendUtf8Keeping(p, p + length, out, [](uint c) { return c >= kFirstHeld && c <= kLastHeld; },
-                      [](uchar byte) { return QChar(ushort(kHeldBase + byte)); });
+    const uchar* const end = p + length;
+    // A name is read as one text: valid UTF-8 as a whole, or all of its
+    // bytes beyond ASCII held (a GBK pair can also be a UTF-8 character,
+    // and must not be read as one). Each name of a path on its own.
+    while (p < end) {
+        const uchar* stop = std::find(p, end, uchar('/'));
+        bool valid = true;
+        for (const uchar* q = p; q < stop && valid;) {
+            const int n = utf8Length(q, stop);
+            valid = n > 0;
+            q += n;
+        }
+        if (valid) {
+            appendUtf8Keeping(p, stop, out, [](uint c) { return c >= kFirstHeld && c <= kLastHeld; },
+                              [](uchar byte) { return QChar(ushort(kHeldBase + byte)); });
+        } else {
+            for (const uchar* q = p; q < stop; ++q)
+                out += *q < 0x80 ? QChar(ushort(*q)) : QChar(ushort(kHeldBase + *q));
+        }
+        p = stop;
+        if (p < end)
+            out += QChar(ushort(*p++));
+    }
     return out;
 }
 

@@ -8,19 +8,22 @@
 // writes every name through the locale's codec). In a UTF-8 locale a name
 // that is not valid UTF-8 (a zip made on Chinese Windows keeps GBK bytes)
 // would otherwise be passed over when a folder is listed and could not be
-// opened: here each byte that is not UTF-8 is held as one character of
-// U+F780 to U+F7FF and written back as the byte it was, so every name
-// comes back as its own bytes, also through a file URL. The bytes of a
-// valid character in that range are held the same way, so that no other
-// name is written with those bytes.
+// opened. A name is read as one text: a name that is valid UTF-8 as a
+// whole is UTF-8; in any other name every byte beyond ASCII is held as
+// one character of U+F780 to U+F7FF (a GBK pair can be valid UTF-8 too)
+// and written back as the byte it was, so every name comes back as its
+// own bytes, also through a file URL. The bytes of a valid character in
+// that range are held the same way, so that no other name is written with
+// those bytes.
 class FileNameCodec : public QTextCodec
 {
 public:
     // Makes it the locale's codec when the locale is UTF-8; other locales
     // keep theirs.
     static void install();
-    // A name for the writer to read: held bytes that are GBK text are shown
-    // as that text, others as U+FFFD; any other name is itself.
+    // A name for the writer to read: a name with held bytes is shown as
+    // GBK text when it is that as a whole, else with U+FFFD for each held
+    // byte; any other name is itself. Each name of a path on its own.
     static QString shown(const QString& name);
 
     QByteArray name() const override;

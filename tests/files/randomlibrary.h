@@ -310,13 +310,10 @@ private:
 
     bool inHistory(const QString& key, const QByteArray& bytes) const
     {
-        QString base = key.section(QLatin1Char('/'), -1);
-        if (base == QLatin1String("index.txt") && key.contains(QLatin1Char('/')))
-            base = QStringLiteral("index");
-        base = base.section(QLatin1Char('.'), 0, 0);
-        const QFileInfoList snapshots = QDir(m_root + QStringLiteral("/.History")).entryInfoList({ base + QStringLiteral("---*") }, QDir::Files);
-        for (const QFileInfo& snapshot : snapshots) {
-            QFile f(snapshot.absoluteFilePath());
+        const QString history = m_root + QStringLiteral("/.History");
+        const QUrl document = QUrl::fromLocalFile(m_root + QLatin1Char('/') + key);
+        for (const QString& name : QDir(history).entryList(files::historyFilters(document), QDir::Files)) {
+            QFile f(history + QLatin1Char('/') + name);
             if (f.open(QIODevice::ReadOnly) && f.readAll() == bytes)
                 return true;
         }

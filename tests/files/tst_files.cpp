@@ -717,7 +717,7 @@ private slots:
             QVERIFY(urls.contains(QStringLiteral("/Series/Book/") + QLatin1String(name)));
         // Each document has a history copy.
         QCOMPARE(historyNames().size(), 3);
-        for (const char* name : { "ch1---", "ch2---", "index---" })
+        for (const char* name : { "ch1---", "ch2---", "Book---" })
             QCOMPARE(historyNames().filter(QLatin1String(name)).size(), 1);
     }
 
@@ -957,17 +957,50 @@ private slots:
         QCOMPARE(f.noteCurrentFile(), QUrl::fromLocalFile(folder + QStringLiteral("/新笔记 4.txt")));
     }
 
+    // A document's History: the copies noted as its (made through the program, followed through a rename), and
+    // old copies without a note of exactly its copies' name (a book's also the old "index" ones).
+    void historyOfOneDocument_data()
+    {
+        QTest::addColumn<QStringList>("documents");
+        QTest::addColumn<QStringList>("copied"); // copies made through the program, of these documents, in turn
+        QTest::addColumn<QString>("renamed"); // "from>to" after the copies, or none
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QStringList>("listed"); // old copies by name; the program's by the text they hold
+        const QStringList old { "第1章---100.txt", "第10章---100.txt", "第11章---5.txt", "第1章---200.md", "第1章x---1.txt", "Book---1.txt", "index---1.txt", "a[1]*---3.txt" };
+        QTest::addRow("old copies, by the exact name") << QStringList { "第1章.txt", "第10章.txt" } << QStringList() << "" << "第1章.txt" << QStringList { "第1章---100.txt", "第1章---200.md" };
+        QTest::addRow("wildcards match themselves") << QStringList { "第1章.txt", "a[1]*.txt" } << QStringList() << "" << "a[1]*.txt" << QStringList { "a[1]*---3.txt" };
+        QTest::addRow("a book, its old index copies too") << QStringList { "Book/index.txt" } << QStringList { "Book/index.txt" } << "" << "Book/index.txt" << QStringList { "Book---1.txt", "index---1.txt", "Book/index.txt" };
+        QTest::addRow("Ch.1 never beside Ch.2") << QStringList { "Ch.1 Start.txt", "Ch.2 End.txt" } << QStringList { "Ch.1 Start.txt", "Ch.2 End.txt", "Ch.1 Start.txt" } << "" << "Ch.2 End.txt" << QStringList { "Ch.2 End.txt" };
+        QTest::addRow("one name in two books") << QStringList { "B2/第1章.txt", "B3/第1章.txt" } << QStringList { "B3/第1章.txt", "B2/第1章.txt" } << "" << "B3/第1章.txt" << QStringList { "B3/第1章.txt", "第1章---100.txt", "第1章---200.md" }; // old ones: the writer's choice
+        QTest::addRow("a renamed chapter keeps its copies") << QStringList { "Vol.1 第1章.txt", "Vol.2 第1章.txt" } << QStringList { "Vol.1 第1章.txt", "Vol.2 第1章.txt" } << "Vol.1 第1章.txt>序.txt" << "序.txt" << QStringList { "Vol.1 第1章.txt" };
+        QTest::addRow("a renamed book's chapter") << QStringList { "B2/第1章.txt", "B3/第1章.txt" } << QStringList { "B2/第1章.txt", "B3/第1章.txt" } << "B2/index.txt>卷二" << "卷二/第1章.txt" << QStringList { "B2/第1章.txt", "第1章---100.txt", "第1章---200.md" };
+        QTest::addRow("an old copy adopted by a rename") << QStringList { "第1章.txt", "第10章.txt" } << QStringList() << "第10章.txt>尾声.txt" << "尾声.txt" << QStringList { "第10章---100.txt" };
+    }
     void historyOfOneDocument()
     {
-        const QString root = useDocuments({ QStringLiteral("第1章.txt"), QStringLiteral("第10章.txt") });
+        QFETCH(QStringList, documents);
+        QFETCH(QStringList, copied);
+        QFETCH(QString, renamed);
+        QFETCH(QString, document);
+        QFETCH(QStringList, listed);
+        const QString root = useDocuments(documents);
         const QString history = global::historyPath();
-        for (const char* n : { "第1章---100.txt", "第10章---100.txt", "第11章---5.txt", "第1章---200.md", "第1章x---1.txt", "Book---1.txt", "index---1.txt" })
-            writeFile(history + QLatin1Char('/') + QString::fromUtf8(n));
-        const QStringList filters = files::historyFilters(QUrl::fromLocalFile(root + QStringLiteral("/第1章.txt")));
-        QCOMPARE(QDir(history).entryList(filters, QDir::Files, QDir::Name), QStringList({ "第1章---100.txt", "第1章---200.md" }));
-        QCOMPARE(QDir(history).entryList(files::historyFilters(QUrl::fromLocalFile(QStringLiteral("/x/a[1]*.txt"))), QDir::Files), QStringList());
-        // A book's own history is named after its folder.
-        QCOMPARE(QDir(history).entryList(files::historyFilters(QUrl::fromLocalFile(root + QStringLiteral("/Book/index.txt"))), QDir::Files), QStringList({ "Book---1.txt" }));
+        for (const char* n : { "第1章---100.txt", "第10章---100.txt", "第11章---5.txt", "第1章---200.md", "第1章x---1.txt", "Book---1.txt", "index---1.txt", "a[1]*---3.txt" })
+            writeFile(history + QLatin1Char('/') + QString::fromUtf8(n), "old " + QByteArray(n));
+        for (int i = 0; i < copied.size(); ++i)
+            QVERIFY(global::saveTmpFile(root + '/' + copied.at(i), QStringLiteral("%1 #%2").arg(copied.at(i)).arg(i)));
+        if (!renamed.isEmpty()) {
+            files f;
+            QVERIFY(f.renameFile(renamed.section('>', 1), root + '/' + renamed.section('>', 0, 0)));
+        }
+        QStringList shown;
+        for (const QString& name : QDir(history).entryList(files::historyFilters(QUrl::fromLocalFile(root + '/' + document)), QDir::Files)) {
+            const QByteArray text = readFile(history + '/' + name);
+            shown << (text.startsWith("old ") ? name : QString::fromUtf8(text).section(" #", 0, 0));
+        }
+        shown.sort();
+        listed.sort();
+        QCOMPARE(shown, listed);
     }
 
     // The document a copy under Tools → History goes back to: the current one when its name fits, else the

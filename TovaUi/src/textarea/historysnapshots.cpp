@@ -3,8 +3,10 @@
 #include "support/log.h"
 #include "support/userfile.h"
 #include "support/writenotice.h"
+#include "textarea/copyrecords.h"
 #include "textarea/editorfile.h"
 #include "textarea/lazytextdocument.h"
+#include "textarea/textfileform.h"
 #include "textarea/wholedocument.h"
 
 #include <QDateTime>
@@ -127,12 +129,82 @@ bool HistorySnapshots::writeSnapshot(const QString& filePath, const QString& tex
 {
     if (filePath.isEmpty() || historyDir.isEmpty())
         return false;
-    const QString path = newPath(historyDir, documentName(QUrl::fromLocalFile(filePath)));
-    if (path.isEmpty())
-        return false;
+    const Kept kept = keep(historyDir, filePath, text.toUtf8(), CopyRecords::libraryOf(historyDir));
+    UserFile::Result written;
+    written.ok = !kept.path.isEmpty();
+    written.error = kept.error;
     // Timed snapshots try again by themselves: a document is reported once.
-    return WriteNotice::track(LazyTextDocument::tr("无法保存历史记录："), filePath,
-                              UserFile::write(path, text.toUtf8(), UserFile::NewFileOnly | UserFile::CreateFolder));
+    return WriteNotice::track(LazyTextDocument::tr("无法保存历史记录："), filePath, written);
+}
+
+QString HistorySnapshots::library() const
+{
+    return CopyRecords::libraryOf(historyDir());
+}
+
+HistorySnapshots::Kept HistorySnapshots::keep(const QString& folder, const QString& documentPath, const QByteArray& bytes,
+                                              const QString& library)
+{
+    Kept kept;
+    // Only a copy of the very size can hold these bytes: others are not read.
+    for (const QString& name : CopyRecords::copiesOf(folder, documentPath, library)) {
+        QFile copy(folder + QLatin1Char('/') + name);
+        if (copy.size() == bytes.size() && copy.open(QIODevice::ReadOnly) && copy.readAll() == bytes) {
+            kept.path = copy.fileName();
+            return kept;
+        }
+    }
+    const QString path = newPath(folder, documentName(QUrl::fromLocalFile(documentPath)));
+    if (path.isEmpty()) {
+        kept.error = QStringLiteral("no free name");
+        return kept;
+    }
+    const UserFile::Result written = UserFile::write(path, bytes, UserFile::NewFileOnly | UserFile::CreateFolder);
+    if (!written) {
+        kept.error = written.error;
+        return kept;
+    }
+    kept.made = true;
+    // A copy that does not say which document it is of is not kept for it.
+    if (!CopyRecords::note(path, documentPath, library)) {
+        kept.error = LazyTextDocument::tr("无法记录副本所属的文档");
+        return kept;
+    }
+    kept.path = path;
+    return kept;
+}
+
+QString HistorySnapshots::keepBeforeReplacing()
+{
+    const QString filePath = m_parts.file->localPath();
+    if (m_historyPath.isEmpty() || filePath.isEmpty())
+        return LazyTextDocument::tr("没有历史记录文件夹");
+    const auto lineFeeds = [](QString text) {
+        return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    };
+    const QString text = m_parts.whole->text();
+    QFile file(filePath);
+    // The file's own text, when another program changed it unseen or the
+    // writer's typing is not in it yet: its bytes as they are.
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly))
+            return file.errorString();
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return file.errorString();
+        if (!bytes.trimmed().isEmpty() && lineFeeds(TextFileForm::read(bytes).text) != lineFeeds(text)) {
+            const Kept kept = keep(historyDir(), filePath, bytes, library());
+            if (kept.path.isEmpty())
+                return kept.error;
+        }
+    }
+    if (!text.trimmed().isEmpty()) {
+        const Kept kept = keep(historyDir(), filePath, text.toUtf8(), library());
+        if (kept.path.isEmpty())
+            return kept.error;
+    }
+    setIsTmpModified(false);
+    return QString();
 }
 
 namespace {
@@ -155,19 +227,16 @@ QString HistorySnapshots::fallbackFolder()
 
 QString HistorySnapshots::keepUnsaved(const QString& filePath, const QByteArray& bytes)
 {
-    const QString name = documentName(QUrl::fromLocalFile(filePath));
+    const QString library = historyDir().isEmpty() ? QFileInfo(filePath).absolutePath() : this->library();
     for (const QString& folder : { historyDir(), fallback() }) {
         if (folder.isEmpty())
             continue;
-        const QString path = newPath(folder, name);
-        if (path.isEmpty())
-            continue;
-        const UserFile::Result written = UserFile::write(path, bytes, UserFile::NewFileOnly | UserFile::CreateFolder);
-        if (written) {
-            logWarning(lcEditor) << "the unsaved text of" << filePath << "is kept in" << path;
-            return path;
+        const Kept kept = keep(folder, filePath, bytes, library);
+        if (!kept.path.isEmpty()) {
+            logWarning(lcEditor) << "the unsaved text of" << filePath << "is kept in" << kept.path;
+            return kept.path;
         }
-        logWarning(lcEditor) << "the unsaved text of" << filePath << "cannot be kept in" << folder << written.error;
+        logWarning(lcEditor) << "the unsaved text of" << filePath << "cannot be kept in" << folder << kept.error;
     }
     return QString();
 }

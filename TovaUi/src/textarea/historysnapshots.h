@@ -11,10 +11,12 @@
 class QTimer;
 
 // History snapshots: copies of a document's text named "<name up to its
-// first dot>---<seconds since the epoch>.txt" in a history folder. A
-// snapshot is never replaced: when the name of this second is taken (two
-// documents with one base name, or two snapshots in one second), the next
-// free second is used. The naming is the one for every snapshot of the
+// first dot>---<seconds since the epoch>.txt" in a history folder, each
+// noted with the document it is of (CopyRecords: two documents can share
+// the name). A snapshot is never replaced: when the name of this second is
+// taken (two documents with one base name, or two snapshots in one
+// second), the next free second is used; a text a copy of the document
+// already holds is not copied again. The naming is the one for every snapshot of the
 // program (static); an instance takes the snapshots of one open document:
 // every historyTime minutes when its text changed since the last one, and
 // when asked (select-all, typesetting, masking, an outside change).
@@ -53,6 +55,20 @@ public:
     bool saveTmpFile(const QString& filePath, const QString& text, const QString& historyDir);
     // Writes it; a failure is told once per document.
     bool writeSnapshot(const QString& filePath, const QString& text, const QString& historyDir);
+    // Before the whole text is replaced (a restore, typesetting, masking):
+    // what the document holds, in the editor and, when it differs, in its
+    // file, made sure to be in its history. Empty when it is; else why not.
+    QString keepBeforeReplacing();
+
+    // A copy of bytes as the document at documentPath held them, in
+    // folder, noted as the document's: an existing copy of the document
+    // with these very bytes, else a new one.
+    struct Kept {
+        QString path; // the copy; empty when none could be made
+        bool made = false; // a new copy was written
+        QString error;
+    };
+    static Kept keep(const QString& folder, const QString& documentPath, const QByteArray& bytes, const QString& library);
 
     // The program's own folder for texts the history cannot take (set by
     // the program; empty: none).
@@ -69,6 +85,7 @@ public:
     static QStringList takeKeptAtEnd();
 
 private:
+    QString library() const;
     const EditorParts& m_parts;
     QUrl m_historyPath;
     int m_historyTime = 10;

@@ -147,9 +147,14 @@ void TypingRules::makeup()
 {
     if (m_makeupRunning || !m_parts.file->mayEdit())
         return;
-    m_makeupRunning = true;
     m_parts.saves->beforeTypesetting();
-    m_parts.history->saveTmpFile();
+    // The text before typesetting is kept first; without it nothing changes.
+    const QString notKept = m_parts.history->keepBeforeReplacing();
+    if (!notKept.isEmpty()) {
+        message::show(Message::Warn, LazyTextDocument::tr("无法保存排版前的历史记录，未排版：") + notKept, 5000);
+        return;
+    }
+    m_makeupRunning = true;
     auto* worker = new makeuper(nullptr);
     // The lines are taken here, on the GUI thread; the worker never reads
     // the document while it can change.
@@ -194,9 +199,11 @@ bool TypingRules::replaceAfterSnapshot(const QString& text, const QString& refus
 {
     if (!m_parts.file->mayEdit())
         return false;
-    // A blank text has nothing to keep.
-    if (!m_parts.whole->text().trimmed().isEmpty() && !m_parts.history->saveTmpFile()) {
-        message::show(Message::Warn, refusal, 5000);
+    // What the document holds (its editor's text, and its file's when that
+    // differs) goes into its history first, whatever was snapshotted before.
+    const QString notKept = m_parts.history->keepBeforeReplacing();
+    if (!notKept.isEmpty()) {
+        message::show(Message::Warn, refusal + QStringLiteral(" (") + notKept + QLatin1Char(')'), 5000);
         return false;
     }
     WholeDocument* whole = m_parts.whole;
