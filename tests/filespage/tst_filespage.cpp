@@ -19,9 +19,11 @@
 #include "TovaUi/function/message.h"
 #include "support/filenamecodec.h"
 #include "support/userfile.h"
+#include "TovaUi/textarea/copyrecords.h"
 #include "TovaUi/textarea/documentsaver.h"
 #include "TovaUi/textarea/historysnapshots.h"
 #include "TovaUi/textarea/lazytextdocument.h"
+#include "TovaUi/textarea/textfileform.h"
 #include "TovaUi/theme/lumotheme.h"
 
 #include <QApplication>
@@ -35,6 +37,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -541,29 +544,39 @@ private slots:
     }
 
     // A copy the program kept, put back by the History page's own 恢复, reached from Tools → History or from
-    // the tree's History: the document holds the copy's bytes (in its own form), its text before is a snapshot.
+    // the tree's History, after steps of the writer and of other programs: the document holds the copy's
+    // bytes (in its own form), every text it held just before (on disk and in its tab) is in its History,
+    // no other document changed, and the notice says only what happened. Copies the program made in the
+    // row are named by the text they hold (each document holds its own path at first).
     void restoredFromTheHistoryPage_data()
     {
         QTest::addColumn<QString>("road");
         QTest::addColumn<QString>("document");
-        QTest::addColumn<QString>("typed"); // into its open tab first; none: it stays closed
-        QTest::addColumn<QString>("copy"); // in the history, or in the program's own folder ("Unsaved/")
+        QTest::addColumn<QStringList>("steps"); // open:<row>, type:<text>, save, selectall, outside:<text> (none: deleted), typeset, delete:<row>, rename:<row>=<name>
+        QTest::addColumn<QString>("copies"); // restored in turn ("|"), in the history or in the program's own folder ("Unsaved/")
         QTest::addColumn<QStringList>("listed");
         const QStringList all { "Book---100.txt", "Chapter 4---100.txt", "Chapter 41---200.txt", "Chapter 9---150.txt", "index---50.txt", "第1章---300.txt" };
-        QTest::addRow("Tools, a snapshot of a closed chapter") << "tools" << "Chapter 4.txt" << "" << "Chapter 4---100.txt" << all;
-        QTest::addRow("title bar, over unsaved typing, Chapter 41 beside") << "title bar" << "Chapter 4.txt" << "Qz" << "Chapter 4---100.txt" << QStringList { "Chapter 4---100.txt" };
-        QTest::addRow("Tools, the snapshot of a deleted chapter") << "tools" << "Chapter 9.txt" << "" << "Chapter 9---150.txt" << all;
-        QTest::addRow("right-click, a book's own history") << "right-click" << "Book/index.txt" << "" << "Book---100.txt" << QStringList { "Book---100.txt" };
-        QTest::addRow("Tools, a kept copy of an open GBK CR LF chapter") << "tools" << "第1章.txt" << "Qz" << "Unsaved/第1章---300.txt" << all;
+        QTest::addRow("Tools, a snapshot of a closed chapter") << "tools" << "Chapter 4.txt" << QStringList() << "Chapter 4---100.txt" << all;
+        QTest::addRow("title bar, over unsaved typing, Chapter 41 beside") << "title bar" << "Chapter 4.txt" << QStringList { "open:Chapter 4.txt", "type:Qz" } << "Chapter 4---100.txt" << QStringList { "Chapter 4---100.txt" };
+        QTest::addRow("Tools, the snapshot of a deleted chapter") << "tools" << "Chapter 9.txt" << QStringList() << "Chapter 9---150.txt" << all;
+        QTest::addRow("right-click, a book's own history, its old index copies too") << "right-click" << "Book/index.txt" << QStringList() << "Book---100.txt" << QStringList { "Book---100.txt", "index---50.txt" };
+        QTest::addRow("Tools, a kept copy of an open GBK CR LF chapter") << "tools" << "第1章.txt" << QStringList { "open:第1章.txt", "type:Qz" } << "Unsaved/第1章---300.txt" << all;
+        QTest::addRow("title bar, after a select-all snapshot and a quiet reload") << "title bar" << "Chapter 4.txt" << QStringList { "open:Chapter 4.txt", "selectall", "outside:the other computer's text\n" } << "Chapter 4---100.txt" << QStringList { "Chapter 4---100.txt", "Chapter 4.txt" };
+        QTest::addRow("title bar, typesetting after a quiet reload, undone") << "title bar" << "Chapter 4.txt" << QStringList { "open:Chapter 4.txt", "selectall", "outside:line one\nline two\n", "typeset" } << "@line one" << QStringList { "Chapter 4---100.txt", "Chapter 4.txt", "line one" };
+        QTest::addRow("Tools, one of two books' 第1章, deleted") << "tools" << "Book3/第1章.txt" << QStringList { "delete:Book3" } << "@Book3/第1章.txt" << all + QStringList { "Book3/第1章.txt", "" }; // its index, made as it opened
+        QTest::addRow("right-click, a book restored, then its own earlier text") << "right-click" << "Book/index.txt" << QStringList() << "Book---100.txt|@Book/index.txt" << QStringList { "Book---100.txt", "index---50.txt" };
+        QTest::addRow("title bar, Ch.1 Start beside Ch.2 End") << "title bar" << "Ch.2 End.txt" << QStringList { "open:Ch.1 Start.txt", "selectall", "open:Ch.2 End.txt", "selectall" } << "@Ch.2 End.txt" << QStringList { "Ch.2 End.txt" };
+        QTest::addRow("title bar, a renamed chapter's history") << "title bar" << "序.txt" << QStringList { "open:Ch.1 Start.txt", "selectall", "type:Qz", "rename:Ch.1 Start.txt=序.txt" } << "@Ch.1 Start.txt" << QStringList { "Ch.1 Start.txt" };
+        QTest::addRow("title bar, into a tab whose file was deleted") << "title bar" << "Chapter 4.txt" << QStringList { "open:Chapter 4.txt", "type:Qz", "save", "outside:" } << "Chapter 4---100.txt" << QStringList { "Chapter 4---100.txt" };
     }
     void restoredFromTheHistoryPage()
     {
         QFETCH(QString, road);
         QFETCH(QString, document);
-        QFETCH(QString, typed);
-        QFETCH(QString, copy);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, copies);
         QFETCH(QStringList, listed);
-        makeLibrary({ "Chapter 4.txt", "Chapter 41.txt", "Book/index.txt" });
+        makeLibrary({ "Chapter 4.txt", "Chapter 41.txt", "Book/index.txt", "Book2/第1章.txt", "Book3/第1章.txt", "Ch.1 Start.txt", "Ch.2 End.txt" });
         QTextCodec* gbk = QTextCodec::codecForName("GBK");
         writeFile(at("第1章.txt"), gbk->fromUnicode("第1章\r\n旧\r\n"));
         const QString history = at(".History/"), unsaved = m_dir->path() + QStringLiteral("/Unsaved/");
@@ -571,69 +584,130 @@ private slots:
         for (const char* name : { "Chapter 4---100.txt", "Chapter 41---200.txt", "Chapter 9---150.txt", "Book---100.txt", "index---50.txt" })
             writeFile(history + name, "copy " + QByteArray(name) + "\n");
         writeFile(unsaved + "第1章---300.txt", gbk->fromUnicode("甲\r\n乙\r\n"));
-        const QString copyPath = copy.startsWith("Unsaved/") ? m_dir->path() + '/' + copy : history + copy;
-        const QByteArray old = readFile(at(document)), bytes = readFile(copyPath);
-        const bool existed = QFileInfo::exists(at(document));
-        const QStringList snapshots = listing(history);
-        openWindow(5);
-        if (!typed.isEmpty()) {
-            openByClick(document, document);
-            typeInEditor(typed);
-        }
-        QObject* page = nullptr;
-        if (road == "tools") {
-            QObject* menuBar = m_window->findChild<QObject*>(QStringLiteral("windowsMenuBar"));
-            QTest::keySequence(m_window, QKeySequence("Alt+" + evalIn(menuBar, "mnemonics['toolsMenu']").toString()));
-            clickEntry(m_window->findChild<QObject*>(QStringLiteral("toolsMenu")), QStringLiteral("历史记录"));
-            QTRY_VERIFY((page = tabs()->property("currentPage").value<QObject*>()) && page->property("model").isValid());
-        } else {
-            if (road == "title bar")
-                clickItem(QStringLiteral("historyButton"));
-            else {
-                clickRow(QStringLiteral("Book"), Qt::RightButton);
-                clickEntry(m_page->findChild<QObject*>(QStringLiteral("treeMenu")), QStringLiteral("历史记录"));
+        QVERIFY(CopyRecords::note(unsaved + "第1章---300.txt", at("第1章.txt"), m_root)); // as the program notes its copies
+        QSet<QString> handWritten;
+        for (const QString& folder : { history, unsaved })
+            for (const QString& name : listing(folder))
+                handWritten << folder + name;
+        openWindow(9);
+        const auto text = [&] { return editor()->property("document").value<LazyTextDocument*>()->allText(); };
+        for (const QString& step : qAsConst(steps)) {
+            const QString arg = step.section(':', 1);
+            if (step.startsWith("open:"))
+                openByClick(arg, arg);
+            else if (step.startsWith("type:"))
+                typeInEditor(arg);
+            else if (step == "save")
+                QTest::keyClick(m_window, Qt::Key_S, Qt::ControlModifier);
+            else if (step == "selectall") {
+                evalIn(tabs(), QStringLiteral("currentEditor.textArea.textEdit.forceActiveFocus()"));
+                QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier);
+            } else if (step == "typeset") {
+                const QString before = text();
+                QTest::keySequence(m_window, QKeySequence(evalIn(m_window->findChild<QObject*>(QStringLiteral("windowsMenuBar")), "keyOf('makeup')").toString()));
+                QTRY_VERIFY(text() != before);
+            } else if (step.startsWith("delete:")) {
+                clickRow(arg);
+                QTRY_VERIFY(QFileInfo(at(arg)).isFile() || tabOf(arg + "/index.txt"));
+                clickItem(QStringLiteral("deleteButton"));
+            } else if (step.startsWith("rename:"))
+                renameByKeys(arg.section('=', 0, 0), arg.section('=', 1));
+            else if (arg.isEmpty()) { // another program deletes the file
+                QVERIFY(QFile::remove(at(document)));
+                QTRY_VERIFY(editor()->property("deleted").toBool());
             }
-            QObject* loader = m_window->findChild<QObject*>(QStringLiteral("fileHistoryLoader"));
-            QTRY_VERIFY(loader->property("item").value<QObject*>() && loader->property("item").value<QObject*>()->property("opened").toBool());
-            page = loader->property("item").value<QObject*>()->property("page").value<QObject*>();
+            else { // another program (a sync client) puts its version in place
+                writeFile(at(document) + ".part", arg.toUtf8());
+                QVERIFY(QFile::remove(at(document)) && QFile::rename(at(document) + ".part", at(document)));
+                QTRY_COMPARE(text(), arg);
+            }
         }
-        const QList<QObject*> lists { page->findChild<QObject*>(QStringLiteral("historyList")), page->findChild<QObject*>(QStringLiteral("keptList")) };
-        const auto rows = [&] {
-            QStringList names;
-            for (QObject* list : lists)
-                names += evalIn(list, "(function() { var n = []; for (var r = 0; r < count; ++r) n.push(model.get(r, 'fileName')); return n })()").toStringList();
-            names.sort();
-            return names;
+        const auto documents = [&] { auto d = treeSnapshot(m_root); for (const QString& key : d.keys()) if (key.startsWith(".")) d.remove(key); return d; };
+        // A file's text read in its own form (encoding, mark), line breaks as "\n".
+        const auto textOf = [](const QByteArray& bytes) { return TextFileForm::read(bytes).text.remove('\r'); };
+        const auto held = [&](const QString& path) {
+            const QByteArray bytes = readFile(path);
+            return handWritten.contains(path) ? path.section('/', -1) : textOf(bytes).section('\n', 0, 0);
         };
-        listed.sort();
-        QTRY_VERIFY(page->property("loaded").toBool());
-        QTRY_COMPARE(rows(), listed);
-        // Its row clicked shows its text; its 恢复 pressed puts it back. The point is taken just before each click.
-        const auto click = [&](const QString& what) {
-            for (QObject* list : lists) // laid out (the lists' sizes follow what they hold)
-                QVERIFY(QQuickTest::qWaitForItemPolished(qobject_cast<QQuickItem*>(list)->parentItem()) && QQuickTest::qWaitForItemPolished(qobject_cast<QQuickItem*>(list)));
-            QVariant point;
-            for (QObject* list : lists)
-                point = point.isValid() ? point : evalIn(list, QStringLiteral("(function(name) { for (var r = 0; r < count; ++r) if (model.get(r, 'fileName') === name) {"
-                    " positionViewAtIndex(r, ListView.Contain); var i = itemAtIndex(r); for (var c = i.contentItem.children[1]; c && %2; c = null) i = c;"
-                    " return i.mapToItem(null, %2 ? i.width / 2 : 10, i.height / 2) } })(%1)").arg(quoted(copy.section('/', -1)), what));
-            QVERIFY(point.isValid());
-            QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, point.toPointF().toPoint());
-        };
-        click(QStringLiteral("false"));
-        QTRY_COMPARE(page->property("preview").toString(), QString(gbk->toUnicode(bytes)).remove('\r'));
-        click(QStringLiteral("true")); // its 恢复 button
-        QTRY_COMPARE(readFile(at(document)), bytes);
-        QTRY_VERIFY(editor() && editor() == tabOf(document)); // shown in its tab
-        QTRY_COMPARE(editor()->property("document").value<LazyTextDocument*>()->allText(), page->property("preview").toString());
-        // The text before, unsaved typing included, is the one new snapshot (none for a deleted chapter).
-        QStringList added = listing(history);
-        for (const QString& s : snapshots)
-            added.removeOne(s);
-        QCOMPARE(added.size(), existed ? 1 : 0);
-        const QByteArray before = existed ? readFile(history + added.first()) : old;
-        QVERIFY2(typed.isEmpty() ? before == old : before.contains(typed.toUtf8()), before.constData());
-        QVERIFY(m_notices.last().startsWith(QStringLiteral("已恢复")));
+        for (const QString& copy : copies.split('|')) {
+            QObject* page = nullptr;
+            if (road == "tools") {
+                QObject* menuBar = m_window->findChild<QObject*>(QStringLiteral("windowsMenuBar"));
+                QTest::keySequence(m_window, QKeySequence("Alt+" + evalIn(menuBar, "mnemonics['toolsMenu']").toString()));
+                clickEntry(m_window->findChild<QObject*>(QStringLiteral("toolsMenu")), QStringLiteral("历史记录"));
+                QTRY_VERIFY((page = tabs()->property("currentPage").value<QObject*>()) && page->property("model").isValid());
+            } else {
+                if (road == "title bar") {
+                    if (!editor() || editor() != tabOf(document))
+                        openByClick(document, document);
+                    clickItem(QStringLiteral("historyButton"));
+                } else {
+                    clickRow(QStringLiteral("Book"), Qt::RightButton);
+                    clickEntry(m_page->findChild<QObject*>(QStringLiteral("treeMenu")), QStringLiteral("历史记录"));
+                }
+                QObject* loader = m_window->findChild<QObject*>(QStringLiteral("fileHistoryLoader"));
+                QTRY_VERIFY(loader->property("item").value<QObject*>() && loader->property("item").value<QObject*>()->property("opened").toBool());
+                page = loader->property("item").value<QObject*>()->property("page").value<QObject*>();
+            }
+            const QList<QObject*> lists { page->findChild<QObject*>(QStringLiteral("historyList")), page->findChild<QObject*>(QStringLiteral("keptList")) };
+            const auto rows = [&] {
+                QStringList names;
+                for (QObject* list : lists)
+                    names += evalIn(list, "(function() { var n = []; for (var r = 0; r < count; ++r) n.push(model.get(r, 'filePath')); return n })()").toStringList();
+                return names;
+            };
+            const auto shown = [&] { QStringList h; for (const QString& path : rows()) h << held(path); h.sort(); return h; };
+            listed.sort();
+            QTRY_VERIFY(page->property("loaded").toBool());
+            QTRY_VERIFY2(shown() == listed, qPrintable(shown().join('|')));
+            QString copyPath;
+            for (const QString& path : rows())
+                copyPath = (copy.startsWith('@') ? held(path) == copy.mid(1) : path.endsWith('/' + copy)) ? path : copyPath;
+            QVERIFY2(!copyPath.isEmpty(), qPrintable(copy));
+            // Its row clicked shows its text; its 恢复 pressed puts it back. The point is taken just before each click.
+            const auto click = [&](const QString& what) {
+                for (QObject* list : lists) // laid out (the lists' sizes follow what they hold)
+                    QVERIFY(QQuickTest::qWaitForItemPolished(qobject_cast<QQuickItem*>(list)->parentItem()) && QQuickTest::qWaitForItemPolished(qobject_cast<QQuickItem*>(list)));
+                QVariant point;
+                for (QObject* list : lists)
+                    point = point.isValid() ? point : evalIn(list, QStringLiteral("(function(name) { for (var r = 0; r < count; ++r) if (model.get(r, 'filePath') === name) {"
+                        " positionViewAtIndex(r, ListView.Contain); var i = itemAtIndex(r); for (var c = i.contentItem.children[1]; c && %2; c = null) i = c;"
+                        " return i.mapToItem(null, %2 ? i.width / 2 : 10, i.height / 2) } })(%1)").arg(quoted(copyPath), what));
+                QVERIFY(point.isValid());
+                QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, point.toPointF().toPoint());
+            };
+            const QByteArray bytes = readFile(copyPath);
+            click(QStringLiteral("false"));
+            QTRY_COMPARE(page->property("preview").toString(), textOf(bytes));
+            // What the document holds just before: on disk, and in its tab.
+            QStringList before;
+            if (QFileInfo::exists(at(document)))
+                before << textOf(readFile(at(document)));
+            if (QObject* tab = tabOf(document))
+                before << tab->property("document").value<LazyTextDocument*>()->allText();
+            QMap<QString, QByteArray> others = documents();
+            others.remove(document);
+            others.remove(document.section('/', 0, -2));
+            m_notices.clear();
+            click(QStringLiteral("true")); // its 恢复 button
+            QTRY_COMPARE(readFile(at(document)), bytes);
+            QTRY_VERIFY(editor() && editor() == tabOf(document)); // shown in its tab
+            // (a file without a last line break loads with one)
+            QTRY_COMPARE(text().replace(QRegularExpression("([^\n])\n$"), "\\1"), page->property("preview").toString().replace(QRegularExpression("([^\n])\n$"), "\\1"));
+            QMap<QString, QByteArray> now = documents();
+            now.remove(document);
+            now.remove(document.section('/', 0, -2)); // its book, made again
+            QVERIFY2(now == others, qPrintable(snapshotDifference(others, now)));
+            // Every text it held before is in its History (none for a deleted chapter), and the notice says so.
+            QStringList kept;
+            for (const QString& name : QDir(history).entryList(files::historyFilters(urlAt(document)), QDir::Files))
+                kept << textOf(readFile(history + name));
+            for (const QString& text : qAsConst(before))
+                QVERIFY2(text.trimmed().isEmpty() || kept.contains(text), qPrintable(text));
+            QVERIFY(!m_notices.isEmpty() && m_notices.last().startsWith(QStringLiteral("已恢复")));
+            QCOMPARE(m_notices.last().contains(QStringLiteral("历史记录")), !before.isEmpty());
+            listed << held(history + QDir(history).entryList({ "*---*" }, QDir::Files, QDir::Time).first());
+        }
     }
 
     // A name up to the file system's limit is taken and saved; one past it
