@@ -511,21 +511,33 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("decoy");
-        QTest::addRow("hash") << QStringLiteral("Chapter #3.txt") << QStringLiteral("Chapter .txt");
-        QTest::addRow("escape-like") << QStringLiteral("100%41 done.txt") << QStringLiteral("100A done.txt");
-        QTest::addRow("percent") << QStringLiteral("完成度50%.txt") << QStringLiteral("完成度50.txt");
-        QTest::addRow("spaces and CJK") << QStringLiteral("第 3 章 归来.txt") << QStringLiteral("第3章归来.txt");
-        QTest::addRow("GBK bytes, from a zip made on Chinese Windows") << QFile::decodeName("\xb5\xda\x31\xd5\xc2.txt") << QStringLiteral("第2章.txt");
+        QTest::addColumn<QString>("shown"); // as the tree and the tab show it
+        QTest::addColumn<bool>("first"); // shown above the decoy
+        QTest::addRow("hash") << QStringLiteral("Chapter #3.txt") << QStringLiteral("Chapter .txt") << QStringLiteral("Chapter #3.txt") << true;
+        QTest::addRow("escape-like") << QStringLiteral("100%41 done.txt") << QStringLiteral("100A done.txt") << QStringLiteral("100%41 done.txt") << false;
+        QTest::addRow("percent") << QStringLiteral("完成度50%.txt") << QStringLiteral("完成度50.txt") << QStringLiteral("完成度50%.txt") << true;
+        QTest::addRow("spaces and CJK") << QStringLiteral("第 3 章 归来.txt") << QStringLiteral("第3章归来.txt") << QStringLiteral("第 3 章 归来.txt") << true;
+        // GBK bytes, from a zip made on Chinese Windows: a pair that is also UTF-8 is read as GBK with the rest.
+        QTextCodec* gbk = QTextCodec::codecForName("GBK");
+        QTest::addRow("GBK 第1章") << QFile::decodeName("\xb5\xda\x31\xd5\xc2.txt") << QStringLiteral("第2章.txt") << QStringLiteral("第1章.txt") << true;
+        QTest::addRow("GBK 第一章, 一 is UTF-8 too") << QFile::decodeName(gbk->fromUnicode("第一章 初见.txt")) << QStringLiteral("安.txt") << QStringLiteral("第一章 初见.txt") << false;
+        QTest::addRow("GBK 第二章, a right-to-left letter in UTF-8") << QFile::decodeName(gbk->fromUnicode("第二章.txt")) << QStringLiteral("总结.txt") << QStringLiteral("第二章.txt") << true;
+        QTest::addRow("GBK 尾声") << QFile::decodeName(gbk->fromUnicode("尾声.txt")) << QStringLiteral("序.txt") << QStringLiteral("尾声.txt") << true;
+        QTest::addRow("GBK 第七章 重逢") << QFile::decodeName(gbk->fromUnicode("第七章 重逢.txt")) << QStringLiteral("阿.txt") << QStringLiteral("第七章 重逢.txt") << false;
     }
     void oddNamesOpenThemselves()
     {
         QFETCH(QString, name);
         QFETCH(QString, decoy);
+        QFETCH(QString, shown);
+        QFETCH(bool, first);
         makeLibrary({ name, decoy });
         openWindow(3);
         const QStringList before = listing(m_root);
-        openByClick(FileNameCodec::shown(name), name); // the tree shows a name of other bytes readably
-        QCOMPARE(editor()->property("title").toString(), FileNameCodec::shown(name));
+        const QStringList rows = topRows();
+        QVERIFY2(rows.contains(shown) && (rows.indexOf(shown) < rows.indexOf(decoy)) == first, qPrintable(rows.join('|')));
+        openByClick(shown, name);
+        QCOMPARE(editor()->property("title").toString(), shown);
         QObject* menuBar = m_window->findChild<QObject*>(QStringLiteral("windowsMenuBar"));
         const QString current = m_files->currentFile().toString();
         for (const QString& address : { current, QUrl(current).toString(QUrl::FullyEncoded) })
