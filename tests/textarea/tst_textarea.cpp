@@ -1,6 +1,7 @@
 // The windowed editor document: window moves, mirroring of window edits into
 // the whole document, change notifications, loading, saving, snapshots and
 // file watching.
+#include "randomhistory.h"
 #include "smalldisk.h"
 #include "testenvironment.h"
 
@@ -861,6 +862,18 @@ private slots:
         for (const QList<QVariant>& notice : notices)
             refused |= notice.at(1).toInt() == int(Message::Warn) && notice.at(0).toString().contains(QStringLiteral("未应用"));
         QVERIFY(refused);
+    }
+
+    // Seeded random runs of writing, outside rewrites, renames, deletes, restores, typesetting and masking
+    // over names that collide (see randomhistory.h). A failing run names its seed; PENLARK_SEED runs it alone.
+    void randomHistoryKeepsEveryReplacedText()
+    {
+        const int only = qEnvironmentVariableIntValue("PENLARK_SEED");
+        for (int seed = only > 0 ? only : 1; seed <= (only > 0 ? only : 8); ++seed) {
+            RandomHistory<FakeTextArea> run { quint32(seed) };
+            const QString failure = run.run(40);
+            QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("seed %1, %2").arg(seed).arg(failure)));
+        }
     }
 
     void outsideChangeReloads()

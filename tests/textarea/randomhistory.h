@@ -1,0 +1,285 @@
+#ifndef RANDOMHISTORY_H
+#define RANDOMHISTORY_H
+
+// A seeded random run of a writer's and other programs' actions over a
+// library whose names collide (dots, brackets, GBK bytes, one name in two
+// books): typing and saving in editors, snapshots, outside rewrites that the
+// editors reload, renames of documents and books, deletes, restores (from a
+// document's History and from all copies), typesetting and masking. The run
+// keeps, from its own steps alone, which document every copy came from.
+// After every restore, typesetting or masking:
+// - each text the document held just before, on disk and in its editor, is
+//   in the document's History;
+// - a restore wrote only to the document its copy came from: every other
+//   document holds the bytes it had.
+// The editor is driven as the editor page drives it (its text area is
+// played by the caller's type).
+
+#include "data/global.h"
+#include "files/files.h"
+#include "TovaUi/textarea/lazytextdocument.h"
+#include "TovaUi/textarea/textfileform.h"
+
+#include <QDirIterator>
+#include <QMessageBox>
+#include <QTextCodec>
+#include <QtTest>
+
+#include <map>
+#include <memory>
+#include <random>
+
+template <typename TextArea>
+class RandomHistory
+{
+public:
+    explicit RandomHistory(quint32 seed)
+        : m_random(seed)
+    {
+    }
+
+    QString run(int steps)
+    {
+        // The program's own document folder (of the test's home), emptied.
+        m_root = global::documentPath();
+        if (m_root.isEmpty() || !QDir(m_root).removeRecursively() || !QDir().mkpath(m_root))
+            return QStringLiteral("no document folder");
+        const QByteArray gbkName = QTextCodec::codecForName("GBK")->fromUnicode(QStringLiteral("第一章.txt"));
+        for (const QString& name : { QStringLiteral("Ch.1 Start.txt"), QStringLiteral("Ch.2 End.txt"), QStringLiteral("Vol.1 第1章.txt"),
+                                     QStringLiteral("[注] 前言.txt"), QStringLiteral("B2/index.txt"), QStringLiteral("B2/第1章.txt"),
+                                     QStringLiteral("B3/index.txt"), QStringLiteral("B3/第1章.txt"), QFile::decodeName(gbkName) })
+            write(name, text());
+        files::setQuestionHandler([](const QString&, const QString&) { return int(QMessageBox::Yes); });
+        files tree;
+        // An old copy, made before copies were noted: its name is all it has.
+        QDir().mkpath(global::historyPath());
+        write(QStringLiteral(".History/[注] 前言---100.txt"), text());
+        m_owner.insert(QStringLiteral("[注] 前言---100.txt"), QStringLiteral("[注] 前言.txt"));
+        for (int step = 0; step < steps; ++step) {
+            const QString problem = operate(tree);
+            if (!problem.isEmpty())
+                return QStringLiteral("step %1, %2").arg(step).arg(problem);
+        }
+        return QString();
+    }
+
+private:
+    struct Editor {
+        LazyTextDocument doc;
+        TextArea area { &doc };
+    };
+    std::mt19937 m_random;
+    QString m_root;
+    int m_counter = 0;
+    std::map<QString, std::unique_ptr<Editor>> m_editors; // by document
+    QMap<QString, QString> m_owner; // copy name -> the document it came from
+    QString m_done;
+
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+    QString at(const QString& relative) const { return m_root + QLatin1Char('/') + relative; }
+    QString text() { return QStringLiteral("text %1\nline\n").arg(++m_counter); }
+    void write(const QString& relative, const QString& text, bool gbk = false)
+    {
+        QDir().mkpath(QFileInfo(at(relative)).path());
+        QFile f(at(relative) + QStringLiteral(".part"));
+        f.open(QIODevice::WriteOnly);
+        f.write(gbk ? QTextCodec::codecForName("GBK")->fromUnicode(text) : text.toUtf8());
+        f.close();
+        QFile::remove(at(relative));
+        QFile::rename(f.fileName(), at(relative)); // in place at once, as a sync client puts it
+    }
+    static QString textOf(const QByteArray& bytes) { return TextFileForm::read(bytes).text.remove(QLatin1Char('\r')); }
+
+    QMap<QString, QByteArray> documents() const
+    {
+        QMap<QString, QByteArray> out;
+        QDirIterator it(m_root, { QStringLiteral("*.txt"), QStringLiteral("*.md") }, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (f.open(QIODevice::ReadOnly))
+                out.insert(QDir(m_root).relativeFilePath(f.fileName()), f.readAll());
+        }
+        return out;
+    }
+    QStringList copies() const { return QDir(global::historyPath()).entryList({ QStringLiteral("*---*") }, QDir::Files); }
+    QStringList history(const QString& document) const
+    {
+        QStringList texts;
+        for (const QString& name : QDir(global::historyPath()).entryList(files::historyFilters(QUrl::fromLocalFile(at(document))), QDir::Files)) {
+            QFile f(global::historyPath() + QLatin1Char('/') + name);
+            texts << (f.open(QIODevice::ReadOnly) ? textOf(f.readAll()) : QString());
+        }
+        return texts;
+    }
+    Editor* open(const QString& document)
+    {
+        auto& editor = m_editors[document];
+        if (!editor) {
+            editor.reset(new Editor);
+            editor->doc.setHistoryPath(QUrl::fromLocalFile(global::historyPath()));
+            editor->doc.setFileName(QUrl::fromLocalFile(at(document)));
+            QTest::qWaitFor([&] { return editor->doc.textLoaded() && !editor->doc.loading(); }, 5000);
+        }
+        return editor.get();
+    }
+    // Editors of a document or book that the tree changes are saved and closed first.
+    void close(const QString& entry)
+    {
+        for (auto it = m_editors.begin(); it != m_editors.end();) {
+            if (it->first == entry || it->first.startsWith(entry + QLatin1Char('/'))) {
+                it->second->doc.save();
+                it = m_editors.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    // What the document holds just before its text is replaced.
+    QStringList held(const QString& document)
+    {
+        QStringList texts;
+        QFile f(at(document));
+        if (f.open(QIODevice::ReadOnly))
+            texts << textOf(f.readAll());
+        const auto editor = m_editors.find(document);
+        if (editor != m_editors.end())
+            texts << editor->second->doc.allText();
+        return texts;
+    }
+    QString kept(const QString& document, const QStringList& before)
+    {
+        const QStringList texts = history(document);
+        for (const QString& text : before) {
+            if (!text.trimmed().isEmpty() && !texts.contains(text))
+                return QStringLiteral("%1: the text before is not in the history of %2:\n%3").arg(m_done, document, text);
+        }
+        return QString();
+    }
+
+    QString operate(files& tree)
+    {
+        const QStringList docs = documents().keys();
+        const QString document = docs.at(pick(docs.size()));
+        const QStringList before = copies();
+        QString problem;
+        switch (pick(10)) {
+        case 0:
+            m_done = QStringLiteral("open and type in ") + document;
+            open(document)->area.type(QStringLiteral("t%1").arg(++m_counter));
+            break;
+        case 1:
+            m_done = QStringLiteral("snapshot and save of ") + document;
+            open(document)->doc.saveTmpFile();
+            if (pick(2))
+                open(document)->doc.save();
+            break;
+        case 2: {
+            m_done = QStringLiteral("outside rewrite of ") + document;
+            const QString now = text();
+            write(document, now, pick(2));
+            if (m_editors.count(document) && !QTest::qWaitFor([&] { return m_editors[document]->doc.allText() == now; }, 5000))
+                return m_done + QStringLiteral(": not reloaded");
+            break;
+        }
+        case 3: {
+            // A document, or a book (its index names it).
+            const bool book = document.endsWith(QLatin1String("/index.txt"));
+            const QString entry = book ? document.section(QLatin1Char('/'), 0, -2) : document;
+            const QString name = QStringLiteral("R%1.%2").arg(++m_counter).arg(book ? QStringLiteral("卷") : QStringLiteral("txt"));
+            m_done = QStringLiteral("rename of ") + entry + QStringLiteral(" to ") + name;
+            close(entry);
+            const QString parent = entry.contains(QLatin1Char('/')) ? entry.section(QLatin1Char('/'), 0, -2) + QLatin1Char('/') : QString();
+            if (tree.renameFile(name, at(document))) {
+                for (QString& owner : m_owner) {
+                    if (owner == entry || owner.startsWith(entry + QLatin1Char('/')))
+                        owner = parent + name + owner.mid(entry.size());
+                }
+            }
+            return QString();
+        }
+        case 4: {
+            const bool book = document.endsWith(QLatin1String("/index.txt"));
+            const QString entry = book ? document.section(QLatin1Char('/'), 0, -2) : document;
+            m_done = QStringLiteral("delete of ") + entry;
+            close(entry);
+            const QMap<QString, QByteArray> was = documents();
+            tree.setCurrentFile(QUrl::fromLocalFile(at(document)));
+            tree.delFile();
+            // Each copy the delete made holds one of its documents' bytes.
+            for (const QString& copy : copies()) {
+                if (before.contains(copy))
+                    continue;
+                QFile f(global::historyPath() + QLatin1Char('/') + copy);
+                f.open(QIODevice::ReadOnly);
+                m_owner.insert(copy, was.key(f.readAll()));
+            }
+            return QString();
+        }
+        case 5:
+        case 6: {
+            // From the document's own History, or from all copies.
+            const bool own = pick(2);
+            const QStringList list = own ? QDir(global::historyPath()).entryList(files::historyFilters(QUrl::fromLocalFile(at(document))), QDir::Files)
+                                         : copies();
+            if (list.isEmpty())
+                return QString();
+            const QString copy = list.at(pick(list.size()));
+            const QUrl copyUrl = QUrl::fromLocalFile(global::historyPath() + QLatin1Char('/') + copy);
+            const QUrl target = tree.historyDocument(copyUrl, own ? QUrl::fromLocalFile(at(document)) : QUrl());
+            const QString into = QDir(m_root).relativeFilePath(target.toLocalFile());
+            m_done = QStringLiteral("restore of %1 into %2").arg(copy, into);
+            if (m_owner.contains(copy) && (target.isEmpty() || into != m_owner.value(copy)))
+                return m_done + QStringLiteral(": it came from ") + m_owner.value(copy);
+            if (target.isEmpty())
+                return QString();
+            const QStringList was = held(into);
+            QMap<QString, QByteArray> others = documents();
+            others.remove(into);
+            const auto editor = m_editors.find(into);
+            if (editor != m_editors.end()) {
+                LazyTextDocument& doc = editor->second->doc;
+                if (doc.restoreText(tree.historyText(copyUrl).toString()))
+                    QFileInfo::exists(at(into)) ? doc.save() : doc.saveAs(target);
+            } else {
+                tree.restoreHistory(copyUrl, target);
+            }
+            QMap<QString, QByteArray> now = documents();
+            now.remove(into);
+            if (now != others)
+                return m_done + QStringLiteral(": another document changed");
+            problem = kept(into, was);
+            m_owner.insert(copy, m_owner.value(copy, into));
+            break;
+        }
+        case 7:
+        case 8: {
+            Editor* editor = open(document);
+            const QStringList was = held(document);
+            if (pick(2)) {
+                m_done = QStringLiteral("typesetting of ") + document;
+                const QString old = editor->doc.allText();
+                editor->doc.makeup();
+                QTest::qWaitFor([&] { return editor->doc.allText() != old; }, 3000);
+            } else {
+                m_done = QStringLiteral("masking of ") + document;
+                editor->doc.subtleFinish(QStringLiteral("masked %1\n").arg(++m_counter));
+            }
+            problem = kept(document, was);
+            break;
+        }
+        default:
+            m_done = QStringLiteral("typing in ") + document;
+            if (m_editors.count(document))
+                m_editors[document]->area.type(QStringLiteral("u%1").arg(++m_counter));
+            break;
+        }
+        // The copies the step made are of the document it acted on.
+        for (const QString& copy : copies()) {
+            if (!before.contains(copy) && !m_owner.contains(copy))
+                m_owner.insert(copy, m_done.startsWith(QLatin1String("restore")) ? m_done.section(QStringLiteral(" into "), 1) : document);
+        }
+        return problem;
+    }
+};
+
+#endif
