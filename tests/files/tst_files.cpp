@@ -14,6 +14,7 @@
 #include "TovaUi/function/message.h"
 #include "randomlibrary.h"
 #include "smalldisk.h"
+#include "support/filenamecodec.h"
 #include "treesnapshot.h"
 
 #include <QAbstractItemModelTester>
@@ -27,6 +28,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextCodec>
+
+#include <random>
 
 class TestFiles : public QObject
 {
@@ -1128,6 +1131,41 @@ private slots:
         f.exportThisBook(QUrl::fromLocalFile(book), QUrl::fromLocalFile(book + QStringLiteral("/第2章.txt")));
         QCOMPARE(readFile(book + QStringLiteral("/第2章.txt")), QByteArray::fromHex("c4e3bac3"));
         QCOMPARE(m_messages.size(), 1);
+    }
+
+    // Seeded random names of hanzi (many of whose GBK pairs are UTF-8 too), Latin letters, digits and spaces,
+    // as UTF-8, as GBK, or as GBK with a stray byte: each is read as one text (UTF-8 when it is that as a
+    // whole, else GBK when it is that, else stand-ins for its bytes beyond ASCII), listed by that text, and
+    // keeps its bytes.
+    void fileNamesReadAsOneText()
+    {
+        QTextCodec* gbk = QTextCodec::codecForName("GBK");
+        const QString pieces = QStringLiteral("第一二三七章节尾声初见重逢序卷回上下中大小人天日月水火山abcXYZ0129 ");
+        std::mt19937 random(7);
+        QTemporaryDir dir;
+        for (int i = 0; i < 400; ++i) {
+            QString text;
+            for (int n = 1 + random() % 8; n > 0; --n)
+                text += pieces.at(random() % pieces.size());
+            QByteArray bytes = random() % 3 ? gbk->fromUnicode(text) : text.toUtf8();
+            if (random() % 4 == 0)
+                bytes.insert(random() % (bytes.size() + 1), char(0x80 | random() % 0x80));
+            bytes = bytes.trimmed().replace('/', '_') + QByteArray::number(i);
+            QTextCodec::ConverterState asUtf8, asGbk;
+            QString oracle = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &asUtf8);
+            if (asUtf8.invalidChars > 0)
+                oracle = gbk->toUnicode(bytes.constData(), bytes.size(), &asGbk);
+            if (asUtf8.invalidChars > 0 && (asGbk.invalidChars > 0 || asGbk.remainingChars > 0)) {
+                oracle.clear();
+                for (const char c : bytes)
+                    oracle += uchar(c) < 0x80 ? QChar(c) : QChar(QChar::ReplacementCharacter);
+            }
+            const QString name = QFile::decodeName(bytes);
+            QCOMPARE(QFile::encodeName(name), bytes);
+            QVERIFY2(FileNameCodec::shown(name) == oracle, bytes.toHex().constData());
+            writeFile(dir.path() + QLatin1Char('/') + name);
+            QVERIFY2(QDir(dir.path()).entryList(QDir::Files).contains(name), bytes.toHex().constData());
+        }
     }
 
     // Many seeded random runs of the tree's operations over a library with
