@@ -739,6 +739,10 @@
         <source>未能保存的内容</source>
         <translation>نص تعذّر حفظه</translation>
     </message>
+    <message>
+        <source>已恢复“%1”。</source>
+        <translation>تمت استعادة «%1».</translation>
+    </message>
 </context>
 <context>
     <name>HomeBar</name>
@@ -973,6 +977,18 @@
     <message>
         <source>无法保存当前内容的历史记录，未恢复。</source>
         <translation>تعذّر حفظ النص الحالي في السجل؛ لم تتم الاستعادة.</translation>
+    </message>
+    <message>
+        <source>无法记录副本所属的文档</source>
+        <translation>تعذّر تسجيل المستند الذي تعود إليه النسخة</translation>
+    </message>
+    <message>
+        <source>没有历史记录文件夹</source>
+        <translation>لا يوجد مجلد للسجل</translation>
+    </message>
+    <message>
+        <source>无法保存排版前的历史记录，未排版：</source>
+        <translation>تعذّر حفظ النص قبل التنسيق في السجل؛ لم يتم التنسيق: </translation>
     </message>
 </context>
 <context>
@@ -3996,6 +4012,10 @@
     <message>
         <source>此文件含有不属于 %1 编码的字节，不会被改写</source>
         <translation>يحتوي هذا الملف على بايتات ليست نص %1؛ لن تتم الكتابة فيه</translation>
+    </message>
+    <message>
+        <source>不在文档文件夹中</source>
+        <translation>ليس في مجلد المستندات</translation>
     </message>
 </context>
 <context>

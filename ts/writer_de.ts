@@ -699,6 +699,10 @@ Dieses Dokument schließen?</translation>
         <source>未能保存的内容</source>
         <translation>Text, der nicht gespeichert werden konnte</translation>
     </message>
+    <message>
+        <source>已恢复“%1”。</source>
+        <translation>„%1“ wiederhergestellt.</translation>
+    </message>
 </context>
 <context>
     <name>HomeBar</name>
@@ -933,6 +937,18 @@ Dieses Dokument schließen?</translation>
     <message>
         <source>无法保存当前内容的历史记录，未恢复。</source>
         <translation>Der aktuelle Text konnte nicht im Verlauf gespeichert werden; nichts wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>无法记录副本所属的文档</source>
+        <translation>es lässt sich nicht vermerken, zu welchem Dokument die Kopie gehört</translation>
+    </message>
+    <message>
+        <source>没有历史记录文件夹</source>
+        <translation>es gibt keinen Ordner für den Verlauf</translation>
+    </message>
+    <message>
+        <source>无法保存排版前的历史记录，未排版：</source>
+        <translation>Der Text vor dem Satz konnte nicht im Verlauf gespeichert werden; es wurde nichts gesetzt: </translation>
     </message>
 </context>
 <context>
@@ -3924,6 +3940,10 @@ Einschalten?</translation>
     <message>
         <source>此文件含有不属于 %1 编码的字节，不会被改写</source>
         <translation>Diese Datei enthält Bytes, die kein %1-Text sind; sie wird nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>不在文档文件夹中</source>
+        <translation>nicht im Dokumentordner</translation>
     </message>
 </context>
 <context>

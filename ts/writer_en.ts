@@ -699,6 +699,10 @@ Close this document?</translation>
         <source>未能保存的内容</source>
         <translation>Text that could not be saved</translation>
     </message>
+    <message>
+        <source>已恢复“%1”。</source>
+        <translation>“%1” restored.</translation>
+    </message>
 </context>
 <context>
     <name>HomeBar</name>
@@ -933,6 +937,18 @@ Close this document?</translation>
     <message>
         <source>无法保存当前内容的历史记录，未恢复。</source>
         <translation>The current text could not be kept in the history; nothing was restored.</translation>
+    </message>
+    <message>
+        <source>无法记录副本所属的文档</source>
+        <translation>cannot note which document the copy is of</translation>
+    </message>
+    <message>
+        <source>没有历史记录文件夹</source>
+        <translation>there is no history folder</translation>
+    </message>
+    <message>
+        <source>无法保存排版前的历史记录，未排版：</source>
+        <translation>The text before typesetting could not be kept in the history; nothing was typeset: </translation>
     </message>
 </context>
 <context>
@@ -3924,6 +3940,10 @@ Switch it on?</translation>
     <message>
         <source>此文件含有不属于 %1 编码的字节，不会被改写</source>
         <translation>This file holds bytes that are not %1 text; it is not written</translation>
+    </message>
+    <message>
+        <source>不在文档文件夹中</source>
+        <translation>not in the documents folder</translation>
     </message>
 </context>
 <context>

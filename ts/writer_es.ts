@@ -699,6 +699,10 @@ Copyright © los desarrolladores de Penlark.</translation>
         <source>未能保存的内容</source>
         <translation>Texto que no se pudo guardar</translation>
     </message>
+    <message>
+        <source>已恢复“%1”。</source>
+        <translation>«%1» restaurado.</translation>
+    </message>
 </context>
 <context>
     <name>HomeBar</name>
@@ -933,6 +937,18 @@ Copyright © los desarrolladores de Penlark.</translation>
     <message>
         <source>无法保存当前内容的历史记录，未恢复。</source>
         <translation>No se pudo guardar el texto actual en el historial; no se ha restaurado nada.</translation>
+    </message>
+    <message>
+        <source>无法记录副本所属的文档</source>
+        <translation>no se puede anotar a qué documento pertenece la copia</translation>
+    </message>
+    <message>
+        <source>没有历史记录文件夹</source>
+        <translation>no hay carpeta de historial</translation>
+    </message>
+    <message>
+        <source>无法保存排版前的历史记录，未排版：</source>
+        <translation>No se pudo guardar en el historial el texto anterior al formato; no se ha dado formato: </translation>
     </message>
 </context>
 <context>
@@ -3924,6 +3940,10 @@ Si su texto no es dialogado o no está seguro, ¡no active esta opción!
     <message>
         <source>此文件含有不属于 %1 编码的字节，不会被改写</source>
         <translation>Este archivo contiene bytes que no son texto %1; no se escribe</translation>
+    </message>
+    <message>
+        <source>不在文档文件夹中</source>
+        <translation>no está en la carpeta de documentos</translation>
     </message>
 </context>
 <context>

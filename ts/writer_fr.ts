@@ -699,6 +699,10 @@ Fermer ce document ?</translation>
         <source>未能保存的内容</source>
         <translation>Texte qui n’a pas pu être enregistré</translation>
     </message>
+    <message>
+        <source>已恢复“%1”。</source>
+        <translation>« %1 » restauré.</translation>
+    </message>
 </context>
 <context>
     <name>HomeBar</name>
@@ -933,6 +937,18 @@ Fermer ce document ?</translation>
     <message>
         <source>无法保存当前内容的历史记录，未恢复。</source>
         <translation>Le texte actuel n’a pas pu être conservé dans l’historique ; rien n’a été restauré.</translation>
+    </message>
+    <message>
+        <source>无法记录副本所属的文档</source>
+        <translation>impossible de noter à quel document appartient la copie</translation>
+    </message>
+    <message>
+        <source>没有历史记录文件夹</source>
+        <translation>il n’y a pas de dossier d’historique</translation>
+    </message>
+    <message>
+        <source>无法保存排版前的历史记录，未排版：</source>
+        <translation>Le texte avant la mise en forme n’a pas pu être conservé dans l’historique ; rien n’a été mis en forme : </translation>
     </message>
 </context>
 <context>
@@ -3924,6 +3940,10 @@ L'activer ?</translation>
     <message>
         <source>此文件含有不属于 %1 编码的字节，不会被改写</source>
         <translation>Ce fichier contient des octets qui ne sont pas du texte %1 ; il n’est pas écrit</translation>
+    </message>
+    <message>
+        <source>不在文档文件夹中</source>
+        <translation>pas dans le dossier des documents</translation>
     </message>
 </context>
 <context>

@@ -699,6 +699,10 @@ Chiudere questo documento?</translation>
         <source>未能保存的内容</source>
         <translation>Testo che non è stato possibile salvare</translation>
     </message>
+    <message>
+        <source>已恢复“%1”。</source>
+        <translation>«%1» ripristinato.</translation>
+    </message>
 </context>
 <context>
     <name>HomeBar</name>
@@ -933,6 +937,18 @@ Chiudere questo documento?</translation>
     <message>
         <source>无法保存当前内容的历史记录，未恢复。</source>
         <translation>Non è stato possibile conservare il testo attuale nella cronologia; non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <source>无法记录副本所属的文档</source>
+        <translation>impossibile annotare a quale documento appartiene la copia</translation>
+    </message>
+    <message>
+        <source>没有历史记录文件夹</source>
+        <translation>non c’è una cartella della cronologia</translation>
+    </message>
+    <message>
+        <source>无法保存排版前的历史记录，未排版：</source>
+        <translation>Non è stato possibile conservare nella cronologia il testo prima dell’impaginazione; non è stato impaginato nulla: </translation>
     </message>
 </context>
 <context>
@@ -3924,6 +3940,10 @@ Attivarlo?</translation>
     <message>
         <source>此文件含有不属于 %1 编码的字节，不会被改写</source>
         <translation>Questo file contiene byte che non sono testo %1; non viene scritto</translation>
+    </message>
+    <message>
+        <source>不在文档文件夹中</source>
+        <translation>non è nella cartella dei documenti</translation>
     </message>
 </context>
 <context>

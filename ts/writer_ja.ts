@@ -689,6 +689,10 @@ Copyright © Penlark 開発者</translation>
         <source>未能保存的内容</source>
         <translation>保存できなかった内容</translation>
     </message>
+    <message>
+        <source>已恢复“%1”。</source>
+        <translation>「%1」を復元しました。</translation>
+    </message>
 </context>
 <context>
     <name>HomeBar</name>
@@ -923,6 +927,18 @@ Copyright © Penlark 開発者</translation>
     <message>
         <source>无法保存当前内容的历史记录，未恢复。</source>
         <translation>現在の内容を履歴に保存できませんでした。復元していません。</translation>
+    </message>
+    <message>
+        <source>无法记录副本所属的文档</source>
+        <translation>コピーがどの文書のものか記録できません</translation>
+    </message>
+    <message>
+        <source>没有历史记录文件夹</source>
+        <translation>履歴フォルダーがありません</translation>
+    </message>
+    <message>
+        <source>无法保存排版前的历史记录，未排版：</source>
+        <translation>整形前の内容を履歴に保存できませんでした。整形していません: </translation>
     </message>
 </context>
 <context>
@@ -3906,6 +3922,10 @@ Copyright © Penlark 開発者</translation>
     <message>
         <source>此文件含有不属于 %1 编码的字节，不会被改写</source>
         <translation>このファイルには %1 ではないバイトが含まれています。書き込みません</translation>
+    </message>
+    <message>
+        <source>不在文档文件夹中</source>
+        <translation>文書フォルダーの中にありません</translation>
     </message>
 </context>
 <context>

@@ -689,6 +689,10 @@ Copyright © Penlark 개발자</translation>
         <source>未能保存的内容</source>
         <translation>저장하지 못한 내용</translation>
     </message>
+    <message>
+        <source>已恢复“%1”。</source>
+        <translation>"%1"을(를) 복원했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>HomeBar</name>
@@ -923,6 +927,18 @@ Copyright © Penlark 개발자</translation>
     <message>
         <source>无法保存当前内容的历史记录，未恢复。</source>
         <translation>현재 내용을 기록에 저장할 수 없습니다. 복원하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>无法记录副本所属的文档</source>
+        <translation>사본이 어느 문서의 것인지 기록할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>没有历史记录文件夹</source>
+        <translation>기록 폴더가 없습니다</translation>
+    </message>
+    <message>
+        <source>无法保存排版前的历史记录，未排版：</source>
+        <translation>조판 전 내용을 기록에 저장할 수 없어 조판하지 않았습니다: </translation>
     </message>
 </context>
 <context>
@@ -3906,6 +3922,10 @@ Copyright © Penlark 개발자</translation>
     <message>
         <source>此文件含有不属于 %1 编码的字节，不会被改写</source>
         <translation>이 파일에는 %1 텍스트가 아닌 바이트가 있습니다. 쓰지 않습니다</translation>
+    </message>
+    <message>
+        <source>不在文档文件夹中</source>
+        <translation>문서 폴더 안에 없습니다</translation>
     </message>
 </context>
 <context>

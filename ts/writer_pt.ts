@@ -699,6 +699,10 @@ Fechar este documento?</translation>
         <source>未能保存的内容</source>
         <translation>Texto que não pôde ser salvo</translation>
     </message>
+    <message>
+        <source>已恢复“%1”。</source>
+        <translation>"%1" restaurado.</translation>
+    </message>
 </context>
 <context>
     <name>HomeBar</name>
@@ -933,6 +937,18 @@ Fechar este documento?</translation>
     <message>
         <source>无法保存当前内容的历史记录，未恢复。</source>
         <translation>Não foi possível guardar o texto atual no histórico; nada foi restaurado.</translation>
+    </message>
+    <message>
+        <source>无法记录副本所属的文档</source>
+        <translation>não é possível anotar a que documento pertence a cópia</translation>
+    </message>
+    <message>
+        <source>没有历史记录文件夹</source>
+        <translation>não há pasta de histórico</translation>
+    </message>
+    <message>
+        <source>无法保存排版前的历史记录，未排版：</source>
+        <translation>Não foi possível guardar no histórico o texto anterior à formatação; nada foi formatado: </translation>
     </message>
 </context>
 <context>
@@ -3924,6 +3940,10 @@ Ligar?</translation>
     <message>
         <source>此文件含有不属于 %1 编码的字节，不会被改写</source>
         <translation>Este arquivo contém bytes que não são texto %1; ele não é gravado</translation>
+    </message>
+    <message>
+        <source>不在文档文件夹中</source>
+        <translation>não está na pasta de documentos</translation>
     </message>
 </context>
 <context>

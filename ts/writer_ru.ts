@@ -709,6 +709,10 @@
         <source>未能保存的内容</source>
         <translation>Текст, который не удалось сохранить</translation>
     </message>
+    <message>
+        <source>已恢复“%1”。</source>
+        <translation>«%1» восстановлен.</translation>
+    </message>
 </context>
 <context>
     <name>HomeBar</name>
@@ -943,6 +947,18 @@
     <message>
         <source>无法保存当前内容的历史记录，未恢复。</source>
         <translation>Не удалось сохранить текущий текст в истории; ничего не восстановлено.</translation>
+    </message>
+    <message>
+        <source>无法记录副本所属的文档</source>
+        <translation>не удаётся записать, к какому документу относится копия</translation>
+    </message>
+    <message>
+        <source>没有历史记录文件夹</source>
+        <translation>нет папки истории</translation>
+    </message>
+    <message>
+        <source>无法保存排版前的历史记录，未排版：</source>
+        <translation>Не удалось сохранить в истории текст до вёрстки; вёрстка не выполнена: </translation>
     </message>
 </context>
 <context>
@@ -3942,6 +3958,10 @@
     <message>
         <source>此文件含有不属于 %1 编码的字节，不会被改写</source>
         <translation>Файл содержит байты, не являющиеся текстом %1; он не записывается</translation>
+    </message>
+    <message>
+        <source>不在文档文件夹中</source>
+        <translation>не в папке документов</translation>
     </message>
 </context>
 <context>

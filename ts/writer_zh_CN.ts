@@ -686,6 +686,10 @@
         <source>未能保存的内容</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>已恢复“%1”。</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>HomeBar</name>
@@ -919,6 +923,18 @@
     </message>
     <message>
         <source>无法保存当前内容的历史记录，未恢复。</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>无法记录副本所属的文档</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>没有历史记录文件夹</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>无法保存排版前的历史记录，未排版：</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -3889,6 +3905,10 @@
     </message>
     <message>
         <source>此文件含有不属于 %1 编码的字节，不会被改写</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>不在文档文件夹中</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -689,6 +689,10 @@
         <source>未能保存的内容</source>
         <translation>未能儲存的內容</translation>
     </message>
+    <message>
+        <source>已恢复“%1”。</source>
+        <translation>已還原「%1」。</translation>
+    </message>
 </context>
 <context>
     <name>HomeBar</name>
@@ -923,6 +927,18 @@
     <message>
         <source>无法保存当前内容的历史记录，未恢复。</source>
         <translation>無法儲存目前內容的歷史記錄，未還原。</translation>
+    </message>
+    <message>
+        <source>无法记录副本所属的文档</source>
+        <translation>無法記錄副本所屬的文件</translation>
+    </message>
+    <message>
+        <source>没有历史记录文件夹</source>
+        <translation>沒有歷史記錄資料夾</translation>
+    </message>
+    <message>
+        <source>无法保存排版前的历史记录，未排版：</source>
+        <translation>無法儲存排版前的歷史記錄，未排版：</translation>
     </message>
 </context>
 <context>
@@ -3906,6 +3922,10 @@
     <message>
         <source>此文件含有不属于 %1 编码的字节，不会被改写</source>
         <translation>此檔案含有不屬於 %1 編碼的位元組，不會被改寫</translation>
+    </message>
+    <message>
+        <source>不在文档文件夹中</source>
+        <translation>不在文件資料夾中</translation>
     </message>
 </context>
 <context>

@@ -47,21 +47,21 @@ Item {
         if (String(target) === "")
             return false
         var editor = editorOf(target)
+        // Whether there is a text to keep before it is replaced.
+        var had = editor && editor.document ? editor.document.allText.trim() !== ""
+                                            : functions.isFileExist(target) && files.historyPreview(target).trim() !== ""
         if (editor && editor.document) {
             if (editor.loading || editor.readOnly) {
                 message.show(qsTr("文档正在载入或不能修改，未恢复。"), 64)
                 return false
             }
             var text = files.historyText(copy)
-            var had = editor.document.allText.trim() !== ""
             if (text === undefined || !editor.document.restoreText(text))
                 return false
             page.revision++
             // A tab whose file is gone writes it anew.
             if (!(functions.isFileExist(target) ? editor.save() : editor.document.saveAs(target)))
                 return false
-            message.show(had ? qsTr("已恢复“%1”，恢复前的内容已存入历史记录。").arg(functions.getNameFromUrl(target))
-                             : qsTr("已恢复“%1”。").arg(functions.getNameFromUrl(target)), 16)
         } else {
             var restored = files.restoreHistory(copy, target)
             page.revision++
@@ -70,6 +70,8 @@ Item {
         }
         if (typeof applicationWindow !== "undefined" && applicationWindow)
             applicationWindow.openFile(String(target))
+        message.show(had ? qsTr("已恢复“%1”，恢复前的内容已存入历史记录。").arg(functions.getNameFromUrl(target))
+                         : qsTr("已恢复“%1”。").arg(functions.getNameFromUrl(target)), 16)
         page.restored(target)
         return true
     }

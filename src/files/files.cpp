@@ -14,6 +14,7 @@
 #include "support/filenamecodec.h"
 #include "support/log.h"
 #include "support/userfile.h"
+#include "TovaUi/textarea/copyrecords.h"
 #include "TovaUi/textarea/documentfile.h"
 #include "TovaUi/textarea/historysnapshots.h"
 #include "TovaUi/textarea/lazytextdocument.h"
@@ -672,6 +673,11 @@ QStringList files::keepCopies(const QString& target, const QStringList& document
     const QHash<QString, QString> open = settleOpenDocuments(target, true);
     QStringList notKept;
     QStringList made;
+    // The note of which document each copy is of, as it was.
+    QFile index(CopyRecords::indexPath(global::historyPath()));
+    const bool indexed = index.open(QIODevice::ReadOnly);
+    const QByteArray noted = indexed ? index.readAll() : QByteArray();
+    index.close();
     for (const QString& path : documents) {
         const auto text = open.constFind(path);
         QString copy;
@@ -689,6 +695,8 @@ QStringList files::keepCopies(const QString& target, const QStringList& document
             if (!QFile::remove(copy))
                 logWarning(lcFiles) << "a history copy of a refused delete stays:" << copy;
         }
+        if (!made.isEmpty() && !(indexed ? bool(UserFile::write(index.fileName(), noted)) : !index.exists() || index.remove()))
+            logWarning(lcFiles) << "the notes of a refused delete's copies stay in" << index.fileName();
     }
     return notKept;
 }
@@ -994,11 +1002,8 @@ bool files::restoreHistory(const QUrl& snapshot, const QUrl& document)
 {
     QString notice;
     bool keptBefore = false;
-    if (document.isLocalFile() && HistoryRestore::restoreInto(snapshot, document.toLocalFile(), &notice, &keptBefore)) {
-        const QString name = function::getNameFromUrl(document);
-        message::show(Message::Tips, keptBefore ? tr("已恢复“%1”，恢复前的内容已存入历史记录。").arg(name) : tr("已恢复“%1”。").arg(name), 5000);
+    if (document.isLocalFile() && HistoryRestore::restoreInto(snapshot, document.toLocalFile(), &notice, &keptBefore))
         return true;
-    }
     message::show(Message::Error, notice.isEmpty() ? tr("恢复失败：%1").arg(document.toString()) : notice, 5000);
     return false;
 }

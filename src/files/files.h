@@ -131,9 +131,8 @@ public:
     Q_INVOKABLE QVariant historyText(const QUrl& copy);
     Q_INVOKABLE QString historyPreview(const QUrl& copy);
     // Puts a copy's text into a document no tab holds, in the document's
-    // own form, after a snapshot of its current text; the notice says
-    // whether there was one. False (with a notice) when anything fails;
-    // the document is then unchanged.
+    // own form, after a snapshot of its current text. False (with a
+    // notice) when anything fails; the document is then unchanged.
     Q_INVOKABLE bool restoreHistory(const QUrl& snapshot, const QUrl& document);
 
     // Import and export.

@@ -119,9 +119,10 @@ QUrl HistoryRestore::documentOf(const QUrl& copy, const QUrl& preferred, QString
 {
     const QString noted = CopyRecords::sourceOf(copy.toLocalFile(), global::documentPath());
     if (!noted.isEmpty()) {
-        if (LibraryPath::contains(noted))
+        // An outside document the writer opened is restored only while it is there.
+        if (LibraryPath::contains(noted) || QFileInfo(noted).isFile())
             return QUrl::fromLocalFile(noted);
-        *reason = QCoreApplication::translate("files", "“%1”所属的文档不在文档文件夹中：%2").arg(QFileInfo(copy.toLocalFile()).fileName(), noted);
+        *reason = QCoreApplication::translate("files", "无法确定“%1”属于哪个文档").arg(QFileInfo(copy.toLocalFile()).fileName());
         return QUrl();
     }
     const QString base = copyBase(QFileInfo(copy.toLocalFile()).fileName());
@@ -159,7 +160,7 @@ bool HistoryRestore::restoreInto(const QUrl& copy, const QString& path, QString*
         if (notice->isEmpty())
             *notice = QCoreApplication::translate("files", "恢复失败：%1").arg(path) + QStringLiteral(" (") + reason + QLatin1Char(')');
     });
-    if (!LibraryPath::contains(path)) {
+    if (!QFileInfo(path).isFile() && !LibraryPath::contains(path)) {
         reason = QCoreApplication::translate("files", "不在文档文件夹中");
         return false;
     }

@@ -1,19 +1,13 @@
 #ifndef RANDOMHISTORY_H
 #define RANDOMHISTORY_H
 
-// A seeded random run of a writer's and other programs' actions over a
-// library whose names collide (dots, brackets, GBK bytes, one name in two
-// books): typing and saving in editors, snapshots, outside rewrites that the
-// editors reload, renames of documents and books, deletes, restores (from a
-// document's History and from all copies), typesetting and masking. The run
-// keeps, from its own steps alone, which document every copy came from.
-// After every restore, typesetting or masking:
-// - each text the document held just before, on disk and in its editor, is
-//   in the document's History;
-// - a restore wrote only to the document its copy came from: every other
-//   document holds the bytes it had.
-// The editor is driven as the editor page drives it (its text area is
-// played by the caller's type).
+// A seeded random run over a library whose names collide (dots, brackets,
+// GBK bytes, one name in two books): typing, snapshots, saves, outside
+// rewrites the editors reload, renames, deletes, restores, typesetting and
+// masking. The run keeps, from its own steps, which document each copy came
+// from. After every replacing step each text the document held just before
+// (on disk, in its editor) is in its History, and a restore wrote only to
+// the document its copy came from.
 
 #include "data/global.h"
 #include "files/files.h"
@@ -170,8 +164,7 @@ private:
         case 1:
             m_done = QStringLiteral("snapshot and save of ") + document;
             open(document)->doc.saveTmpFile();
-            if (pick(2))
-                open(document)->doc.save();
+            open(document)->doc.save();
             break;
         case 2: {
             m_done = QStringLiteral("outside rewrite of ") + document;

@@ -164,12 +164,13 @@ HistorySnapshots::Kept HistorySnapshots::keep(const QString& folder, const QStri
         kept.error = written.error;
         return kept;
     }
-    kept.made = true;
     // A copy that does not say which document it is of is not kept for it.
     if (!CopyRecords::note(path, documentPath, library)) {
+        QFile::remove(path);
         kept.error = LazyTextDocument::tr("无法记录副本所属的文档");
         return kept;
     }
+    kept.made = true;
     kept.path = path;
     return kept;
 }
