@@ -1307,7 +1307,10 @@ private slots:
         });
         look.start(5);
         QVERIFY(QMetaObject::invokeMethod(page.item.data(), "enterRoom", Q_ARG(QVariant, "Crowd")));
-        const auto incomplete = [&page]() { return page.child("roomIncomplete")->property("visible").toBool(); };
+        const auto incomplete = [&page]() {
+            const QObject* note = page.child("roomIncomplete");
+            return note && note->property("visible").toBool();
+        };
         const auto roomRequests = [this, room]() {
             int n = 0;
             for (const ServerRequest& r : m_server.storageRequests())
