@@ -277,7 +277,8 @@ private:
         stopRunning([&chosen](QNetworkReply* reply, const Running&) { return chosen.contains(reply); }, Stop::Yield);
     }
 
-    // Tells each batch whose pending downloads are all slow, once.
+    // Tells each batch whose pending downloads have all been slow how many
+    // they are, and -1 once fresh ones wait again; each change once.
     void tellSlowBatches()
     {
         QHash<quint64, int> pending;
@@ -294,10 +295,11 @@ private:
         for (const Running& r : qAsConst(m_running))
             count(r.job, r.job.slow || pastYield(r));
         for (auto it = pending.cbegin(); it != pending.cend(); ++it) {
-            if (fresh.contains(it.key()) || m_told.contains(it.key()))
+            const int state = fresh.contains(it.key()) ? -1 : it.value();
+            if (m_told.value(it.key(), -1) == state)
                 continue;
-            m_told.insert(it.key());
-            m_slowOnly(it.key(), it.value());
+            m_told.insert(it.key(), state);
+            m_slowOnly(it.key(), state);
         }
     }
 
@@ -307,7 +309,7 @@ private:
     QNetworkAccessManager* m_manager = nullptr;
     QQueue<Job> m_queue;
     QHash<QNetworkReply*, Running> m_running;
-    QSet<quint64> m_told;
+    QHash<quint64, int> m_told;
 };
 
 } // namespace

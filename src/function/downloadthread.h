@@ -71,8 +71,9 @@ public:
 
 signals:
     void delivered(quint64 id, const NetworkData& data);
-    // Told once a batch: the `pending` downloads it still has have all
-    // been slow (run past their yieldAfterMs); the others have answered.
+    // The `pending` downloads a batch still has have all been slow (run
+    // past their yieldAfterMs), the others have answered; -1 once one
+    // that was not slow waits again. Told at each change.
     void onlySlowLeft(quint64 batch, int pending);
 
 private:

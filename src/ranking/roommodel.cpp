@@ -170,6 +170,7 @@ void RoomModel::updateRoom(QString roomName)
     m_expected = -1;
     m_arrived = 0;
     m_slowPending = -1;
+    m_settled = false;
     UserDayDataListReply* reply = bot::sneakIntoBot(key, batch);
     connect(reply, &UserDayDataListReply::counted, this, [this, batch](int count) {
         if (batch == m_batch)
@@ -214,9 +215,11 @@ void RoomModel::setIncomplete(bool incomplete)
     emit incompleteChanged();
 }
 
-bool RoomModel::settled() const
+bool RoomModel::settled()
 {
-    return m_batch == 0 || (m_expected >= 0 && m_slowPending >= 0 && m_arrived + m_slowPending >= m_expected);
+    if (m_expected >= 0 && m_slowPending >= 0 && m_arrived + m_slowPending >= m_expected)
+        m_settled = true;
+    return m_batch == 0 || m_settled;
 }
 
 void RoomModel::applyRows(const QList<UserDayData>& records)

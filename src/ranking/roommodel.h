@@ -97,8 +97,9 @@ private:
     // Ends the refresh under way, dropping what it still downloads.
     void endRefresh();
     void setIncomplete(bool incomplete);
-    // Every record of the refresh under way that is not slow is in.
-    bool settled() const;
+    // Every record of the refresh under way that is not slow is in (and
+    // stays so for the refresh).
+    bool settled();
 
     QString m_roomName;
     QString m_roomTitle;
@@ -115,11 +116,12 @@ private:
     bool m_again = false;
     bool m_incomplete = false;
     // Of the refresh under way: member records to come (-1 not known yet),
-    // arrived, and still downloading once only slow ones are left (-1 not
-    // so yet).
+    // arrived, and still downloading while only slow ones are left (-1 not
+    // so).
     int m_expected = -1;
     int m_arrived = 0;
     int m_slowPending = -1;
+    bool m_settled = false;
 };
 
 #endif
