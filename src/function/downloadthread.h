@@ -64,6 +64,7 @@ public:
     // A new batch, open until dropped.
     quint64 openBatch();
     void dropBatch(quint64 batch);
+    bool isOpen(quint64 batch) const { return m_openBatches.contains(batch); }
 
     static QString tooLargeText(qint64 maxBytes);
     static QString tooSlowText();

@@ -353,6 +353,11 @@ BotsDataReply* bot::checkBotsData(const QString& roomKey, const RoomReader& read
                 deliver(shared);
                 return;
             }
+            // A refresh dropped meanwhile builds (and uploads) no plan.
+            if (reader.batch() != 0 && !DownloadThread::instance()->isOpen(reader.batch())) {
+                deliver(BotsData());
+                return;
+            }
             BotsDataReply* built = buildBots(roomKey, reader);
             connect(built, &BotsDataReply::finished, reply, [roomKey, deliver](const BotsData& plan) {
                 if (!plan.BotList.isEmpty())
