@@ -1424,7 +1424,10 @@ private slots:
     void clockFarFromTheServer()
     {
         PenlarkServer ahead;
-        ahead.setLauncher({ QStringLiteral("faketime"), QStringLiteral("-f"), QStringLiteral("+7d") });
+        // The clock library preloaded by env, which becomes the server: the
+        // faketime program would leave its child running when stopped.
+        ahead.setLauncher({ QStringLiteral("env"), QStringLiteral("FAKETIME=+7d"),
+                            QStringLiteral("LD_PRELOAD=/usr/$LIB/faketime/libfaketime.so.1") });
         QVERIFY(ahead.start());
         QVERIFY(ahead.createAccount(QStringLiteral("ann"), QStringLiteral("secret")) > 0);
         const auto restore = signedInAt(ahead.url().toUtf8());
