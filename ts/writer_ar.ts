@@ -2527,6 +2527,10 @@
         <source>分钟</source>
         <translation>دقائق</translation>
     </message>
+    <message>
+        <source>排名尚不完整：还有成员的记录正在读取</source>
+        <translation>الترتيب غير مكتمل بعد: لا تزال سجلات بعض الأعضاء قيد القراءة</translation>
+    </message>
 </context>
 <context>
     <name>RoomPasswordSheet</name>

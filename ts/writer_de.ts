@@ -2483,6 +2483,10 @@ Einschalten?</translation>
         <source>分钟</source>
         <translation>Minuten</translation>
     </message>
+    <message>
+        <source>排名尚不完整：还有成员的记录正在读取</source>
+        <translation>Die Rangliste ist noch unvollständig: Einige Einträge von Mitgliedern werden noch gelesen</translation>
+    </message>
 </context>
 <context>
     <name>RoomPasswordSheet</name>

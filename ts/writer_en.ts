@@ -2483,6 +2483,10 @@ Switch it on?</translation>
         <source>分钟</source>
         <translation>minutes</translation>
     </message>
+    <message>
+        <source>排名尚不完整：还有成员的记录正在读取</source>
+        <translation>The ranking is not complete yet: some members' records are still being read</translation>
+    </message>
 </context>
 <context>
     <name>RoomPasswordSheet</name>

@@ -2483,6 +2483,10 @@ Si su texto no es dialogado o no está seguro, ¡no active esta opción!
         <source>分钟</source>
         <translation>minutos</translation>
     </message>
+    <message>
+        <source>排名尚不完整：还有成员的记录正在读取</source>
+        <translation>La clasificación aún no está completa: todavía se están leyendo registros de miembros</translation>
+    </message>
 </context>
 <context>
     <name>RoomPasswordSheet</name>

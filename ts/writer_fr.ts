@@ -2483,6 +2483,10 @@ L'activer ?</translation>
         <source>分钟</source>
         <translation>minutes</translation>
     </message>
+    <message>
+        <source>排名尚不完整：还有成员的记录正在读取</source>
+        <translation>Le classement n'est pas encore complet : des fiches de membres sont encore en cours de lecture</translation>
+    </message>
 </context>
 <context>
     <name>RoomPasswordSheet</name>

@@ -2483,6 +2483,10 @@ Attivarlo?</translation>
         <source>分钟</source>
         <translation>minuti</translation>
     </message>
+    <message>
+        <source>排名尚不完整：还有成员的记录正在读取</source>
+        <translation>La classifica non è ancora completa: alcuni dati dei membri sono ancora in lettura</translation>
+    </message>
 </context>
 <context>
     <name>RoomPasswordSheet</name>

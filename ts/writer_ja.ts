@@ -2472,6 +2472,10 @@ Copyright © Penlark 開発者</translation>
         <source>分钟</source>
         <translation>分</translation>
     </message>
+    <message>
+        <source>排名尚不完整：还有成员的记录正在读取</source>
+        <translation>ランキングはまだ完全ではありません：一部のメンバーの記録を読み込み中です</translation>
+    </message>
 </context>
 <context>
     <name>RoomPasswordSheet</name>

@@ -2472,6 +2472,10 @@ Copyright © Penlark 개발자</translation>
         <source>分钟</source>
         <translation>분</translation>
     </message>
+    <message>
+        <source>排名尚不完整：还有成员的记录正在读取</source>
+        <translation>순위가 아직 완전하지 않습니다: 일부 멤버의 기록을 읽는 중입니다</translation>
+    </message>
 </context>
 <context>
     <name>RoomPasswordSheet</name>

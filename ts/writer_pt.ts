@@ -2483,6 +2483,10 @@ Ligar?</translation>
         <source>分钟</source>
         <translation>minutos</translation>
     </message>
+    <message>
+        <source>排名尚不完整：还有成员的记录正在读取</source>
+        <translation>A classificação ainda não está completa: ainda estão a ser lidos registos de membros</translation>
+    </message>
 </context>
 <context>
     <name>RoomPasswordSheet</name>

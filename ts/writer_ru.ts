@@ -2494,6 +2494,10 @@
         <source>分钟</source>
         <translation>минут</translation>
     </message>
+    <message>
+        <source>排名尚不完整：还有成员的记录正在读取</source>
+        <translation>Рейтинг ещё не полон: записи некоторых участников ещё загружаются</translation>
+    </message>
 </context>
 <context>
     <name>RoomPasswordSheet</name>

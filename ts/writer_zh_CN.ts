@@ -2456,6 +2456,10 @@
         <source>分钟</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>排名尚不完整：还有成员的记录正在读取</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>RoomPasswordSheet</name>

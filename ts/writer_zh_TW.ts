@@ -2472,6 +2472,10 @@
         <source>分钟</source>
         <translation>分鐘</translation>
     </message>
+    <message>
+        <source>排名尚不完整：还有成员的记录正在读取</source>
+        <translation>排名尚不完整：還有成員的記錄正在讀取</translation>
+    </message>
 </context>
 <context>
     <name>RoomPasswordSheet</name>

@@ -281,6 +281,17 @@ Item {
                 Layout.fillWidth: true
                 Layout.margins: 6
             }
+            // Records still on their way: no rank is final, and none is shown
+            // before every record that is not slow is in.
+            Label {
+                objectName: "roomIncomplete"
+                visible: !page.folded && roomModel.incomplete
+                text: qsTr("排名尚不完整：还有成员的记录正在读取")
+                wrapMode: Text.Wrap
+                color: g_theme.secondaryTextColor
+                Layout.fillWidth: true
+                Layout.margins: 6
+            }
             BusyIndicator {
                 visible: roomModel.loading && roomList.count === 0 && !page.folded
                 running: visible
@@ -305,7 +316,7 @@ Item {
                     contentItem: RowLayout {
                         spacing: 6
                         Label {
-                            text: unavailable ? "" : number
+                            text: unavailable || number === 0 ? "" : number
                             color: rowColor
                             horizontalAlignment: Text.AlignRight
                             Layout.preferredWidth: 22

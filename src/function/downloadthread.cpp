@@ -6,88 +6,21 @@
 #include "support/log.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QQueue>
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
-// Lives on the download thread; its network access manager is made there.
-// Downloads beyond the six under way wait in its queue.
-class Fetcher : public QObject
-{
-public:
-    QNetworkAccessManager* manager()
-    {
-        if (!m_manager)
-            m_manager = new QNetworkAccessManager(this);
-        return m_manager;
-    }
-
-    void enqueue(std::function<void()> send)
-    {
-        m_queue.enqueue(std::move(send));
-        sendWaiting();
-    }
-
-    void ended()
-    {
-        --m_running;
-        sendWaiting();
-    }
-
-private:
-    static constexpr int kMaxRunning = 6;
-
-    void sendWaiting()
-    {
-        while (m_running < kMaxRunning && !m_queue.isEmpty()) {
-            ++m_running;
-            m_queue.dequeue()();
-        }
-    }
-
-    QNetworkAccessManager* m_manager = nullptr;
-    QQueue<std::function<void()>> m_queue;
-    int m_running = 0;
-};
-
 // Why a download was stopped before its end.
-enum class Stop { None, TooLarge, TooSlow };
-
-// Stops the reply when the pace says it is too slow: a deadline from now,
-// and a check each second of what the last lowRateSeconds brought.
-void watchPace(QNetworkReply* reply, const DownloadThread::Pace& pace, const std::shared_ptr<Stop>& stop,
-               const std::shared_ptr<qint64>& received)
-{
-    auto giveUp = [reply, stop]() {
-        if (*stop != Stop::None)
-            return;
-        *stop = Stop::TooSlow;
-        reply->abort();
-    };
-    if (pace.deadlineMs > 0)
-        QTimer::singleShot(pace.deadlineMs, reply, giveUp);
-    if (pace.lowRateBytes <= 0 || pace.lowRateSeconds <= 0)
-        return;
-    auto* clock = new QTimer(reply);
-    // What had arrived at each of the last lowRateSeconds ticks, oldest first.
-    auto seen = std::make_shared<QVector<qint64>>(1, 0);
-    QObject::connect(clock, &QTimer::timeout, reply, [pace, seen, received, giveUp]() {
-        seen->append(*received);
-        if (seen->size() <= pace.lowRateSeconds)
-            return;
-        if (seen->size() > pace.lowRateSeconds + 1)
-            seen->removeFirst();
-        if (seen->last() - seen->first() < qint64(pace.lowRateBytes) * pace.lowRateSeconds)
-            giveUp();
-    });
-    clock->start(1000);
-}
+enum class Stop { None, TooLarge, TooSlow, Yield, Dropped };
 
 NetworkData tooLarge(QNetworkReply* reply, qint64 maxBytes)
 {
@@ -99,6 +32,285 @@ NetworkData tooLarge(QNetworkReply* reply, qint64 maxBytes)
     d.complete = true;
     return d;
 }
+
+NetworkData noAnswer(const QString& reason)
+{
+    NetworkData d;
+    d.kind = NetworkData::Kind::NoAnswer;
+    d.statusCode = 0;
+    d.errorString = reason;
+    d.complete = true;
+    return d;
+}
+
+// One download asked for, kept while it waits or runs.
+struct Job {
+    quint64 id = 0;
+    QNetworkRequest request;
+    qint64 maxBytes = 0;
+    QString listedETag;
+    DownloadThread::Pace pace;
+    // From its first sending; forever without a deadline.
+    QDeadlineTimer deadline {QDeadlineTimer::Forever};
+    bool sent = false;
+    // It has run past its yieldAfterMs once.
+    bool slow = false;
+};
+
+// Lives on the download thread; its network access manager is made there.
+// Downloads beyond the six under way wait in its queue; a slow one gives
+// its slot to one that waits and has not been slow yet.
+class Fetcher : public QObject
+{
+public:
+    using Deliver = std::function<void(quint64, const NetworkData&)>;
+    using SlowOnly = std::function<void(quint64, int)>;
+
+    Fetcher(Deliver deliver, SlowOnly slowOnly)
+        : m_deliver(std::move(deliver))
+        , m_slowOnly(std::move(slowOnly))
+        , m_clock(new QTimer(this))
+    {
+        m_clock->setInterval(100);
+        connect(m_clock, &QTimer::timeout, this, [this]() {
+            yieldSlots();
+            tellSlowBatches();
+        });
+    }
+
+    void enqueue(const Job& job)
+    {
+        m_queue.enqueue(job);
+        sendWaiting();
+    }
+
+    void drop(quint64 batch)
+    {
+        m_told.remove(batch);
+        QQueue<Job> kept;
+        QList<quint64> dropped;
+        for (const Job& job : qAsConst(m_queue)) {
+            if (job.pace.batch == batch)
+                dropped << job.id;
+            else
+                kept.enqueue(job);
+        }
+        m_queue = kept;
+        for (quint64 id : qAsConst(dropped))
+            m_deliver(id, noAnswer(DownloadThread::droppedText()));
+        stopRunning([batch](QNetworkReply*, const Running& r) { return r.job.pace.batch == batch; }, Stop::Dropped);
+    }
+
+private:
+    static constexpr int kMaxRunning = 6;
+
+    struct Running {
+        Job job;
+        QElapsedTimer since;
+        std::shared_ptr<Stop> stop;
+    };
+
+    QNetworkAccessManager* manager()
+    {
+        if (!m_manager)
+            m_manager = new QNetworkAccessManager(this);
+        return m_manager;
+    }
+
+    void sendWaiting()
+    {
+        while (m_running.size() < kMaxRunning && !m_queue.isEmpty()) {
+            Job job = m_queue.dequeue();
+            if (job.sent && job.deadline.hasExpired()) {
+                logWarning(lcSync) << "download stopped:" << job.request.url().path() << DownloadThread::tooSlowText();
+                m_deliver(job.id, noAnswer(DownloadThread::tooSlowText()));
+                continue;
+            }
+            send(job);
+        }
+        if (m_running.isEmpty())
+            m_clock->stop();
+        else if (!m_clock->isActive())
+            m_clock->start();
+    }
+
+    void send(Job job)
+    {
+        if (!job.sent && job.pace.deadlineMs > 0)
+            job.deadline.setRemainingTime(job.pace.deadlineMs);
+        job.sent = true;
+        QNetworkReply* reply = manager()->get(job.request);
+        auto stop = std::make_shared<Stop>(Stop::None);
+        auto received = std::make_shared<qint64>(0);
+        Running& running = m_running[reply];
+        running.job = job;
+        running.since.start();
+        running.stop = stop;
+        const qint64 maxBytes = job.maxBytes;
+        auto stopAt = [reply, stop, maxBytes](qint64 bytes) {
+            if (bytes > maxBytes && *stop == Stop::None) {
+                *stop = Stop::TooLarge;
+                reply->abort();
+            }
+        };
+        watchPace(reply, job, stop, received);
+        connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, stopAt]() {
+            bool known = false;
+            const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+            if (known)
+                stopAt(length);
+        });
+        connect(reply, &QNetworkReply::downloadProgress, reply, [stopAt, received](qint64 got, qint64) {
+            *received = got;
+            stopAt(got);
+        });
+        connect(reply, &QNetworkReply::finished, this, [this, reply]() { ended(reply); });
+    }
+
+    // Stops the reply when the pace says it is too slow: at the deadline,
+    // and at a check each second of what the last lowRateSeconds brought.
+    static void watchPace(QNetworkReply* reply, const Job& job, const std::shared_ptr<Stop>& stop,
+                          const std::shared_ptr<qint64>& received)
+    {
+        const DownloadThread::Pace& pace = job.pace;
+        auto giveUp = [reply, stop]() {
+            if (*stop != Stop::None)
+                return;
+            *stop = Stop::TooSlow;
+            reply->abort();
+        };
+        if (pace.deadlineMs > 0)
+            QTimer::singleShot(qMax<qint64>(0, job.deadline.remainingTime()), reply, giveUp);
+        if (pace.lowRateBytes <= 0 || pace.lowRateSeconds <= 0)
+            return;
+        auto* clock = new QTimer(reply);
+        // What had arrived at each of the last lowRateSeconds ticks, oldest first.
+        auto seen = std::make_shared<QVector<qint64>>(1, 0);
+        QObject::connect(clock, &QTimer::timeout, reply, [pace, seen, received, giveUp]() {
+            seen->append(*received);
+            if (seen->size() <= pace.lowRateSeconds)
+                return;
+            if (seen->size() > pace.lowRateSeconds + 1)
+                seen->removeFirst();
+            if (seen->last() - seen->first() < qint64(pace.lowRateBytes) * pace.lowRateSeconds)
+                giveUp();
+        });
+        clock->start(1000);
+    }
+
+    void ended(QNetworkReply* reply)
+    {
+        const auto it = m_running.find(reply);
+        if (it == m_running.end())
+            return;
+        Running running = it.value();
+        m_running.erase(it);
+        reply->deleteLater();
+        const Job& job = running.job;
+        switch (*running.stop) {
+        case Stop::Yield: {
+            Job again = job;
+            again.slow = true;
+            m_queue.enqueue(again);
+            break;
+        }
+        case Stop::Dropped:
+            m_deliver(job.id, noAnswer(DownloadThread::droppedText()));
+            break;
+        case Stop::TooLarge: {
+            const NetworkData d = tooLarge(reply, job.maxBytes);
+            logWarning(lcSync) << "download stopped:" << reply->url().path() << d.errorString;
+            m_deliver(job.id, d);
+            break;
+        }
+        case Stop::TooSlow:
+            logWarning(lcSync) << "download stopped:" << reply->url().path() << DownloadThread::tooSlowText();
+            m_deliver(job.id, noAnswer(DownloadThread::tooSlowText()));
+            break;
+        case Stop::None:
+            m_deliver(job.id, oss::checkedDownload(NetworkReply::toData(reply), job.listedETag));
+            break;
+        }
+        sendWaiting();
+        tellSlowBatches();
+    }
+
+    static bool pastYield(const Running& r)
+    {
+        return r.job.pace.yieldAfterMs > 0 && r.since.elapsed() >= r.job.pace.yieldAfterMs;
+    }
+
+    template <typename Which>
+    void stopRunning(Which which, Stop why)
+    {
+        QList<QNetworkReply*> chosen;
+        for (auto it = m_running.cbegin(); it != m_running.cend(); ++it)
+            if (*it.value().stop == Stop::None && which(it.key(), it.value()))
+                chosen << it.key();
+        // Aborting may end the reply at once; the chosen ones are known first.
+        for (QNetworkReply* reply : qAsConst(chosen)) {
+            const auto it = m_running.constFind(reply);
+            if (it == m_running.cend())
+                continue;
+            *it.value().stop = why;
+            reply->abort();
+        }
+    }
+
+    // As many slow downloads as there are fresh ones waiting give way, the
+    // longest running first.
+    void yieldSlots()
+    {
+        int fresh = 0;
+        for (const Job& job : qAsConst(m_queue))
+            fresh += !job.slow;
+        QList<QNetworkReply*> slow;
+        for (auto it = m_running.cbegin(); it != m_running.cend(); ++it)
+            if (*it.value().stop == Stop::None && pastYield(it.value()))
+                slow << it.key();
+        if (fresh == 0 || slow.isEmpty())
+            return;
+        std::sort(slow.begin(), slow.end(), [this](QNetworkReply* a, QNetworkReply* b) {
+            return m_running.value(a).since.elapsed() > m_running.value(b).since.elapsed();
+        });
+        const QSet<QNetworkReply*> chosen(slow.begin(), slow.begin() + qMin(fresh, slow.size()));
+        stopRunning([&chosen](QNetworkReply* reply, const Running&) { return chosen.contains(reply); }, Stop::Yield);
+    }
+
+    // Tells each batch whose pending downloads have all been slow how many
+    // they are, and -1 once fresh ones wait again; each change once.
+    void tellSlowBatches()
+    {
+        QHash<quint64, int> pending;
+        QSet<quint64> fresh;
+        const auto count = [&pending, &fresh](const Job& job, bool slow) {
+            if (job.pace.batch == 0)
+                return;
+            ++pending[job.pace.batch];
+            if (!slow)
+                fresh.insert(job.pace.batch);
+        };
+        for (const Job& job : qAsConst(m_queue))
+            count(job, job.slow);
+        for (const Running& r : qAsConst(m_running))
+            count(r.job, r.job.slow || pastYield(r));
+        for (auto it = pending.cbegin(); it != pending.cend(); ++it) {
+            const int state = fresh.contains(it.key()) ? -1 : it.value();
+            if (m_told.value(it.key(), -1) == state)
+                continue;
+            m_told.insert(it.key(), state);
+            m_slowOnly(it.key(), state);
+        }
+    }
+
+    Deliver m_deliver;
+    SlowOnly m_slowOnly;
+    QTimer* m_clock;
+    QNetworkAccessManager* m_manager = nullptr;
+    QQueue<Job> m_queue;
+    QHash<QNetworkReply*, Running> m_running;
+    QHash<quint64, int> m_told;
+};
 
 } // namespace
 
@@ -114,7 +326,8 @@ DownloadThread* DownloadThread::instance()
 DownloadThread::DownloadThread()
     : QObject(QCoreApplication::instance())
     , m_thread(new QThread(this))
-    , m_worker(new Fetcher())
+    , m_worker(new Fetcher([this](quint64 id, const NetworkData& d) { emit delivered(id, d); },
+                           [this](quint64 batch, int pending) { emit onlySlowLeft(batch, pending); }))
 {
     qRegisterMetaType<NetworkData>("NetworkData");
     m_thread->setObjectName(QStringLiteral("downloads"));
@@ -140,57 +353,45 @@ QString DownloadThread::tooSlowText()
     return QStringLiteral("too slow: given up");
 }
 
+QString DownloadThread::droppedText()
+{
+    return QStringLiteral("dropped: no longer wanted");
+}
+
+quint64 DownloadThread::openBatch()
+{
+    m_openBatches.insert(++m_nextBatch);
+    return m_nextBatch;
+}
+
+void DownloadThread::dropBatch(quint64 batch)
+{
+    if (!m_openBatches.remove(batch))
+        return;
+    auto* fetcher = static_cast<Fetcher*>(m_worker);
+    QMetaObject::invokeMethod(fetcher, [fetcher, batch]() { fetcher->drop(batch); }, Qt::QueuedConnection);
+}
+
 void DownloadThread::get(const QNetworkRequest& request, qint64 maxBytes, const QString& listedETag, QObject* context,
                          Handler done, const Pace& pace)
 {
     const quint64 id = ++m_next;
     m_waiting.insert(id, Waiting {context, std::move(done)});
-    QNetworkRequest limited(request);
-    if (limited.transferTimeout() <= 0)
-        limited.setTransferTimeout(network::transferTimeout());
+    // Asked for by a batch already dropped: never sent.
+    if (pace.batch != 0 && !m_openBatches.contains(pace.batch)) {
+        emit delivered(id, noAnswer(droppedText()));
+        return;
+    }
+    Job job;
+    job.id = id;
+    job.request = request;
+    if (job.request.transferTimeout() <= 0)
+        job.request.setTransferTimeout(network::transferTimeout());
+    job.maxBytes = maxBytes;
+    job.listedETag = listedETag;
+    job.pace = pace;
     auto* fetcher = static_cast<Fetcher*>(m_worker);
-    QMetaObject::invokeMethod(fetcher, [this, fetcher, id, limited, maxBytes, listedETag, pace]() {
-        fetcher->enqueue([this, fetcher, id, limited, maxBytes, listedETag, pace]() {
-            QNetworkReply* reply = fetcher->manager()->get(limited);
-            auto stop = std::make_shared<Stop>(Stop::None);
-            auto received = std::make_shared<qint64>(0);
-            auto stopAt = [reply, stop, maxBytes](qint64 bytes) {
-                if (bytes > maxBytes && *stop == Stop::None) {
-                    *stop = Stop::TooLarge;
-                    reply->abort();
-                }
-            };
-            watchPace(reply, pace, stop, received);
-            connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, stopAt]() {
-                bool known = false;
-                const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-                if (known)
-                    stopAt(length);
-            });
-            connect(reply, &QNetworkReply::downloadProgress, reply, [stopAt, received](qint64 got, qint64) {
-                *received = got;
-                stopAt(got);
-            });
-            connect(reply, &QNetworkReply::finished, reply, [this, fetcher, reply, stop, id, maxBytes, listedETag]() {
-                NetworkData d;
-                if (*stop == Stop::TooLarge) {
-                    d = tooLarge(reply, maxBytes);
-                    logWarning(lcSync) << "download stopped:" << reply->url().path() << d.errorString;
-                } else if (*stop == Stop::TooSlow) {
-                    d.kind = NetworkData::Kind::NoAnswer;
-                    d.statusCode = 0;
-                    d.errorString = tooSlowText();
-                    d.complete = true;
-                    logWarning(lcSync) << "download stopped:" << reply->url().path() << d.errorString;
-                } else {
-                    d = oss::checkedDownload(NetworkReply::toData(reply), listedETag);
-                }
-                reply->deleteLater();
-                fetcher->ended();
-                emit delivered(id, d);
-            });
-        });
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(fetcher, [fetcher, job]() { fetcher->enqueue(job); }, Qt::QueuedConnection);
 }
 
 void DownloadThread::deliver(quint64 id, const NetworkData& data)

@@ -7,20 +7,26 @@
 #include <QNetworkRequest>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 #include <functional>
 
 class QThread;
 
-// Limits on a download's pace beyond the idle time limit: it is given
-// up (kind NoAnswer, reason DownloadThread::tooSlowText()) when it has not ended
-// deadlineMs after it was sent, or when it brought fewer than
+// How a download is run beyond the idle time limit: it is given up (kind
+// NoAnswer, reason DownloadThread::tooSlowText()) when it has not ended
+// deadlineMs after it was first sent, or when it brought fewer than
 // lowRateBytes a second over lowRateSeconds in a row, as a peer that
-// trickles does. A zero turns its limit off.
+// trickles does. One that has run yieldAfterMs while others wait gives its
+// slot to the next and is sent again after those, within its deadline. A
+// zero turns its limit off. `batch` names the batch it belongs to
+// (DownloadThread::openBatch), 0 none.
 struct DownloadPace {
     int deadlineMs = 0;
     int lowRateBytes = 0;
     int lowRateSeconds = 0;
+    int yieldAfterMs = 0;
+    quint64 batch = 0;
 };
 
 // Downloads on a thread of its own, with a network access manager of its
@@ -32,7 +38,10 @@ struct DownloadPace {
 // with the object's ETag when the answer named one), so it is never taken
 // in whole. At most six downloads are under way at once (what the network
 // layer sends to one host at a time); the others wait their turn, so a
-// download's time limits count from when it is sent.
+// download's time limits count from when it is first sent. Downloads asked
+// for one purpose form a batch: dropping it ends its waiting and running
+// downloads at once (each answers kind NoAnswer, droppedText()), and a
+// download asked for in a dropped batch is never sent.
 class DownloadThread : public QObject
 {
     Q_OBJECT
@@ -52,11 +61,21 @@ public:
     void get(const QNetworkRequest& request, qint64 maxBytes, const QString& listedETag, QObject* context,
              Handler done, const Pace& pace = Pace());
 
+    // A new batch, open until dropped.
+    quint64 openBatch();
+    void dropBatch(quint64 batch);
+    bool isOpen(quint64 batch) const { return m_openBatches.contains(batch); }
+
     static QString tooLargeText(qint64 maxBytes);
     static QString tooSlowText();
+    static QString droppedText();
 
 signals:
     void delivered(quint64 id, const NetworkData& data);
+    // The `pending` downloads a batch still has have all been slow (run
+    // past their yieldAfterMs), the others have answered; -1 once one
+    // that was not slow waits again. Told at each change.
+    void onlySlowLeft(quint64 batch, int pending);
 
 private:
     DownloadThread();
@@ -70,6 +89,8 @@ private:
     QObject* m_worker = nullptr;
     QHash<quint64, Waiting> m_waiting;
     quint64 m_next = 0;
+    QSet<quint64> m_openBatches;
+    quint64 m_nextBatch = 0;
 };
 
 #endif

@@ -138,7 +138,7 @@ BotUsersReply* bot::getBotUsers(const QString& roomKey, int count, const RoomRea
         // Only the operators write the catalogue, and it cannot be listed:
         // it is fetched within its size.
         const QString key = QStringLiteral("ranking/") + roomKey + QStringLiteral(".bot.user.xml");
-        DataReply* fetch = RoomDownloads::fetch({key, QString(), -1}, RankingXml::MaxCatalogueSize);
+        DataReply* fetch = RoomDownloads::fetch({key, QString(), -1}, RankingXml::MaxCatalogueSize, reader.batch());
         connect(fetch, &DataReply::finished, reply, [reply, roomKey, count, reader, deliver](const NetworkData& d) {
             if (d.statusCode != 200) {
                 deliver(QList<BotUser>());
@@ -269,7 +269,7 @@ BotsDataReply* bot::getServerBots(const QString& roomKey, const RoomReader& read
 {
     auto* reply = new BotsDataReply();
     const QString key = serverBotsKey(roomKey);
-    DataReply* fetch = RoomDownloads::fetchListed(key, RankingXml::MaxPlanSize);
+    DataReply* fetch = RoomDownloads::fetchListed(key, RankingXml::MaxPlanSize, reader.batch());
     connect(fetch, &DataReply::finished, reply, [reply, roomKey, key, reader](const NetworkData& d) {
         const QByteArray body = d.statusCode == 200 ? d.data : QByteArray();
         const QString path = localBotsFile(roomKey);
@@ -353,6 +353,11 @@ BotsDataReply* bot::checkBotsData(const QString& roomKey, const RoomReader& read
                 deliver(shared);
                 return;
             }
+            // A refresh dropped meanwhile builds (and uploads) no plan.
+            if (reader.batch() != 0 && !DownloadThread::instance()->isOpen(reader.batch())) {
+                deliver(BotsData());
+                return;
+            }
             BotsDataReply* built = buildBots(roomKey, reader);
             connect(built, &BotsDataReply::finished, reply, [roomKey, deliver](const BotsData& plan) {
                 if (!plan.BotList.isEmpty())
@@ -398,9 +403,10 @@ QList<UserDayData> bot::botToUser(const BotsData& plan)
 // for an open room, the simulated writers; every document of it is read
 // within one budget. The room and its plan are fetched beside the members,
 // so a slow member holds up neither.
-UserDayDataListReply* bot::sneakIntoBot(const QString& roomKey)
+UserDayDataListReply* bot::sneakIntoBot(const QString& roomKey, quint64 batch)
 {
-    const RoomReader reader;
+    RoomReader reader;
+    reader.setBatch(batch);
     auto* reply = new UserDayDataListReply();
     struct Parts {
         QList<UserDayData> members;
@@ -416,6 +422,7 @@ UserDayDataListReply* bot::sneakIntoBot(const QString& roomKey)
     };
     UserDayDataListReply* members = RankingData::getRoomDateList(roomKey, reader);
     connect(members, &UserDayDataListReply::added, reply, &UserDayDataListReply::added);
+    connect(members, &UserDayDataListReply::counted, reply, &UserDayDataListReply::counted);
     connect(members, &UserDayDataListReply::finished, reply, [parts, partDone](const QList<UserDayData>& rows) {
         parts->members = rows;
         partDone();

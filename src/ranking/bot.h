@@ -47,8 +47,9 @@ public:
     static QList<UserDayData> botToUser(const BotsData& plan);
     // A refresh of a room: added tells each member record as it arrives,
     // planned the simulated writers' rows of an open room; finished carries
-    // the members, then those rows.
-    static UserDayDataListReply* sneakIntoBot(const QString& roomKey);
+    // the members, then those rows. Its downloads belong to the download
+    // batch `batch` (0 for none).
+    static UserDayDataListReply* sneakIntoBot(const QString& roomKey, quint64 batch = 0);
 
     // Cache files of a room, under the data folder's "cache" folder.
     static QString localBotUserFile(const QString& roomKey);

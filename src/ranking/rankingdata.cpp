@@ -234,7 +234,7 @@ RoomDataListReply* RankingData::getHallDataList()
 RoomDataReply* RankingData::fetchRoom(const RoomDownloads::Listed& listed, const RoomReader& reader)
 {
     auto* reply = new RoomDataReply();
-    DataReply* fetch = RoomDownloads::fetch(listed, RankingXml::MaxRecordSize);
+    DataReply* fetch = RoomDownloads::fetch(listed, RankingXml::MaxRecordSize, reader.batch());
     connect(fetch, &DataReply::finished, reply, [reply, reader, key = listed.key](const NetworkData& d) {
         const QByteArray body = d.statusCode == 200 ? d.data : QByteArray();
         reader.read<Read<RoomData>>(reply, body.size(), [body]() { return readRecord(body, &RankingData::roomXmlToRoomData); },
@@ -316,7 +316,7 @@ Reply* RankingData::fetchMember(const QString& roomKey, const RoomDownloads::Lis
                                 Record (*read)(const QString&), const RoomReader& reader)
 {
     auto* reply = new Reply();
-    DataReply* fetch = RoomDownloads::fetch(listed, RankingXml::MaxRecordSize);
+    DataReply* fetch = RoomDownloads::fetch(listed, RankingXml::MaxRecordSize, reader.batch());
     connect(fetch, &DataReply::finished, reply, [reply, roomKey, read, reader, key = listed.key](const NetworkData& d) {
         auto deliver = [reply](const Record& r) {
             emit reply->finished(r);
@@ -328,7 +328,8 @@ Reply* RankingData::fetchMember(const QString& roomKey, const RoomDownloads::Lis
             if (d.kind != NetworkData::Kind::TooLarge)
                 r.RoomID = roomKey;
             if (cannotBeHad(d)) {
-                logWarning(lcRooms) << "member record unavailable:" << key << d.errorString;
+                if (d.errorString != DownloadThread::droppedText())
+                    logWarning(lcRooms) << "member record unavailable:" << key << d.errorString;
                 markUnavailable(r, fixUserKey(key));
             }
             deliver(r);

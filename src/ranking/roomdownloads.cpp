@@ -52,9 +52,11 @@ QString RoomDownloads::refusedText()
     return QStringLiteral("refused before, unchanged since");
 }
 
-DownloadThread::Pace RoomDownloads::pace(qint64 maxBytes)
+DownloadThread::Pace RoomDownloads::pace(qint64 maxBytes, quint64 batch)
 {
     DownloadThread::Pace p;
+    p.yieldAfterMs = 1000;
+    p.batch = batch;
     p.deadlineMs = int(qMin<qint64>(10000 + maxBytes * 1000 / (64 * 1024), 3600 * 1000));
     p.lowRateBytes = 64;
     p.lowRateSeconds = 5;
@@ -84,7 +86,7 @@ bool RoomDownloads::isRefused(const Listed& listed)
     return false;
 }
 
-DataReply* RoomDownloads::fetch(const Listed& listed, qint64 maxBytes)
+DataReply* RoomDownloads::fetch(const Listed& listed, qint64 maxBytes, quint64 batch)
 {
     // Said once a version: the refreshes after it only note it.
     if (isRefused(listed)) {
@@ -98,7 +100,7 @@ DataReply* RoomDownloads::fetch(const Listed& listed, qint64 maxBytes)
         return answerLater(refusal(listed.eTag, DownloadThread::tooLargeText(maxBytes)));
     }
     auto* reply = new DataReply();
-    DataReply* fetch = store()->getBoundedObject(listed.key, maxBytes, listed.eTag, pace(maxBytes));
+    DataReply* fetch = store()->getBoundedObject(listed.key, maxBytes, listed.eTag, pace(maxBytes, batch));
     QObject::connect(fetch, &DataReply::finished, reply, [reply, key = listed.key](const NetworkData& d) {
         if (d.kind == NetworkData::Kind::TooLarge)
             refuse(key, d.eTag);
@@ -108,11 +110,11 @@ DataReply* RoomDownloads::fetch(const Listed& listed, qint64 maxBytes)
     return reply;
 }
 
-DataReply* RoomDownloads::fetchListed(const QString& key, qint64 maxBytes)
+DataReply* RoomDownloads::fetchListed(const QString& key, qint64 maxBytes, quint64 batch)
 {
     auto* reply = new DataReply();
     DataReply* list = store()->getList(key, QString(), QString());
-    QObject::connect(list, &DataReply::finished, reply, [reply, key, maxBytes](const NetworkData& d) {
+    QObject::connect(list, &DataReply::finished, reply, [reply, key, maxBytes, batch](const NetworkData& d) {
         oss::OssList page;
         Listed listed {key, QString(), -1};
         bool found = false;
@@ -135,7 +137,7 @@ DataReply* RoomDownloads::fetchListed(const QString& key, qint64 maxBytes)
             reply->deleteLater();
             return;
         }
-        DataReply* fetch = RoomDownloads::fetch(listed, maxBytes);
+        DataReply* fetch = RoomDownloads::fetch(listed, maxBytes, batch);
         QObject::connect(fetch, &DataReply::finished, reply, [reply](const NetworkData& got) {
             emit reply->finished(got);
             reply->deleteLater();

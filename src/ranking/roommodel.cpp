@@ -6,6 +6,7 @@
 #include "data/global.h"
 #include "data/settings.h"
 #include "function/boolreply.h"
+#include "function/downloadthread.h"
 #include "function/oss.h"
 #include "ranking/bot.h"
 #include "ranking/rankingdata.h"
@@ -37,6 +38,13 @@ RoomModel::RoomModel(QObject* parent)
     });
     connect(user, &UserDatas::loginChanged, this, &RoomModel::leaveRoom);
     connect(global::instance()->getOss(), &oss::clockProblemChanged, this, &RoomModel::problemChanged);
+    connect(DownloadThread::instance(), &DownloadThread::onlySlowLeft, this, [this](quint64 batch, int pending) {
+        if (batch != m_batch)
+            return;
+        m_slowPending = pending;
+        if (m_incomplete)
+            showRows();
+    });
 }
 
 QString RoomModel::problem() const
@@ -57,6 +65,7 @@ void RoomModel::setRoomName(QString roomName)
         return;
     m_roomName = roomName;
     // Another room's records do not mix with this one's arrivals.
+    endRefresh();
     m_records.clear();
     m_arrivals->stop();
     // One connection for all rooms: the publication reads the open room.
@@ -72,6 +81,7 @@ void RoomModel::leaveRoom()
     disconnect(data::instance(), &data::dayDataChanged, this, &RoomModel::pushTodayData);
     m_timer->stop();
     m_arrivals->stop();
+    endRefresh();
     m_records.clear();
     if (m_roomName.isEmpty())
         return;
@@ -145,28 +155,71 @@ void RoomModel::updateRoom(QString roomName)
     // A left room is not read again (a publication may still answer late).
     if (key.isEmpty() || key != m_roomName)
         return;
+    // One refresh of a room at a time: asked for again while one runs, it
+    // follows that one.
+    if (m_batch != 0) {
+        m_again = true;
+        return;
+    }
     global::instance()->settings()->setEnteredRoom(key, Users::instance()->getUserData()->login());
     m_timer->start(refreshInterval);
     setRoomTitle(key);
     setLoading(true);
     const int started = global::instance()->timeElapsed();
-    const quint64 refresh = ++m_started;
-    UserDayDataListReply* reply = bot::sneakIntoBot(key);
-    connect(reply, &UserDayDataListReply::added, this, [this, key, refresh](const UserDayData& record) {
-        if (key == m_roomName && refresh > m_shown)
-            takeArrival(record);
+    const quint64 batch = m_batch = DownloadThread::instance()->openBatch();
+    m_expected = -1;
+    m_arrived = 0;
+    m_slowPending = -1;
+    m_settled = false;
+    UserDayDataListReply* reply = bot::sneakIntoBot(key, batch);
+    connect(reply, &UserDayDataListReply::counted, this, [this, batch](int count) {
+        if (batch == m_batch)
+            m_expected = count;
     });
-    connect(reply, &UserDayDataListReply::planned, this, [this, key, refresh](const QList<UserDayData>& rows) {
-        if (key == m_roomName && refresh > m_shown)
+    connect(reply, &UserDayDataListReply::added, this, [this, batch](const UserDayData& record) {
+        if (batch != m_batch)
+            return;
+        ++m_arrived;
+        takeArrival(record);
+    });
+    connect(reply, &UserDayDataListReply::planned, this, [this, batch](const QList<UserDayData>& rows) {
+        if (batch == m_batch)
             takePlan(rows);
     });
-    connect(reply, &UserDayDataListReply::finished, this, [this, key, refresh](const QList<UserDayData>& list) {
-        if (key != m_roomName || refresh < m_shown)
+    connect(reply, &UserDayDataListReply::finished, this, [this, key, batch](const QList<UserDayData>& list) {
+        if (batch != m_batch)
             return;
-        m_shown = refresh;
+        const bool again = m_again;
+        endRefresh();
         applyRows(list);
+        if (again)
+            updateRoom(key);
     });
     logDebug(lcRooms) << "update room use timeElapsed:" << global::instance()->timeElapsed() - started;
+}
+
+void RoomModel::endRefresh()
+{
+    if (m_batch != 0)
+        DownloadThread::instance()->dropBatch(m_batch);
+    m_batch = 0;
+    m_again = false;
+    setIncomplete(false);
+}
+
+void RoomModel::setIncomplete(bool incomplete)
+{
+    if (incomplete == m_incomplete)
+        return;
+    m_incomplete = incomplete;
+    emit incompleteChanged();
+}
+
+bool RoomModel::settled()
+{
+    if (m_expected >= 0 && m_slowPending >= 0 && m_arrived + m_slowPending >= m_expected)
+        m_settled = true;
+    return m_batch == 0 || m_settled;
 }
 
 void RoomModel::applyRows(const QList<UserDayData>& records)
@@ -211,6 +264,8 @@ void RoomModel::showRows()
             kept << r;
     if (kept.isEmpty())
         return;
+    setIncomplete(m_batch != 0);
+    const bool ranked = settled();
     // Ranked by words; the unavailable ones, of which nothing is known, last.
     std::stable_sort(kept.begin(), kept.end(), [](const UserDayData& a, const UserDayData& b) {
         if (a.unavailable != b.unavailable)
@@ -222,7 +277,7 @@ void RoomModel::showRows()
         const UserDayData& r = kept.at(i);
         QStandardItem* existing = item(i);
         QStandardItem* target = existing ? existing : new QStandardItem();
-        target->setData(i + 1, NumberRole);
+        target->setData(ranked ? i + 1 : 0, NumberRole);
         target->setData(r.AvatarUrl, IconFileRole);
         target->setData(r.Name.isEmpty() ? r.ID : r.Name, DisplayTextRole);
         target->setData(r.Words, WordsRole);

@@ -17,7 +17,11 @@ class bReply;
 // again every 20000 ms while the application is active. A refresh's member
 // records are shown as they arrive (gathered for at most arrivalDelay ms),
 // so a slow member holds up only its own row; one whose record could not be
-// had is shown as unavailable, after the ranked rows.
+// had is shown as unavailable, after the ranked rows. While records still
+// arrive the ranking says it is incomplete, and no row has a rank until
+// every record that is not slow is in. A refresh's downloads are its own:
+// another room, leaving or a change of account drops them, and a refresh
+// asked for while one runs follows when that one ends.
 class RoomModel : public QStandardItemModel
 {
     Q_OBJECT
@@ -27,6 +31,8 @@ class RoomModel : public QStandardItemModel
     // Why the rooms cannot be read, for the page: the device's clock too
     // far from the server's; empty otherwise.
     Q_PROPERTY(QString problem READ problem NOTIFY problemChanged)
+    // Rows of a refresh still under way are shown.
+    Q_PROPERTY(bool incomplete READ incomplete NOTIFY incompleteChanged)
 
 public:
     enum Roles {
@@ -49,6 +55,7 @@ public:
     QString roomName() const { return m_roomName; }
     QString roomTitle() const { return m_roomTitle; }
     bool loading() const { return m_loading; }
+    bool incomplete() const { return m_incomplete; }
     QString problem() const;
 
     // The refresh timer, for tests that drive it by hand.
@@ -63,6 +70,7 @@ signals:
     void roomTitleChanged(QString roomTitle);
     void loadingChanged(bool loading);
     void problemChanged();
+    void incompleteChanged();
 
 public slots:
     bReply* pushTodayData(QPointer<DataTypeClass> todayData);
@@ -86,6 +94,12 @@ private:
     // one waits for the whole list).
     void takePlan(const QList<UserDayData>& rows);
     void showRows();
+    // Ends the refresh under way, dropping what it still downloads.
+    void endRefresh();
+    void setIncomplete(bool incomplete);
+    // Every record of the refresh under way that is not slow is in (and
+    // stays so for the refresh).
+    bool settled();
 
     QString m_roomName;
     QString m_roomTitle;
@@ -95,10 +109,19 @@ private:
     // since, shown when m_arrivals fires.
     QList<UserDayData> m_records;
     QTimer* m_arrivals = nullptr;
-    // Refreshes started, and the newest whose whole list is shown: an older
-    // one answering late changes nothing.
-    quint64 m_started = 0;
-    quint64 m_shown = 0;
+    // The download batch of the refresh under way, 0 when none runs; an
+    // answer of another changes nothing.
+    quint64 m_batch = 0;
+    // A refresh was asked for while one ran.
+    bool m_again = false;
+    bool m_incomplete = false;
+    // Of the refresh under way: member records to come (-1 not known yet),
+    // arrived, and still downloading while only slow ones are left (-1 not
+    // so).
+    int m_expected = -1;
+    int m_arrived = 0;
+    int m_slowPending = -1;
+    bool m_settled = false;
 };
 
 #endif

@@ -22,7 +22,8 @@
 // is not read and gives the default record, with a diagnostic line; a parse
 // that runs out of the time left stops there and gives the default record
 // too: a hostile record costs its own reading at most, never the window and
-// never the rest of the room beyond the budget.
+// never the rest of the room beyond the budget. The refresh's downloads
+// belong to its download batch (0 for none), which copies carry along.
 class RoomReader
 {
 public:
@@ -30,6 +31,9 @@ public:
     static constexpr qint64 MaxMilliseconds = 5000;
 
     explicit RoomReader(qint64 maxBytes = MaxBytes, qint64 maxMilliseconds = MaxMilliseconds);
+
+    quint64 batch() const { return m_batch; }
+    void setBatch(quint64 batch) { m_batch = batch; }
 
     // Runs `parse` (reading `size` bytes) on the reading thread and hands
     // its result to `done` on `context`'s thread; nothing is handed over
@@ -70,6 +74,7 @@ private:
     static QThreadPool* pool();
 
     std::shared_ptr<Budget> m_budget;
+    quint64 m_batch = 0;
 };
 
 #endif

@@ -5,7 +5,11 @@ UserDayDataListReply::UserDayDataListReply(QObject* parent)
 {
 }
 
-void UserDayDataListReply::setCount(int count) { m_count = count; }
+void UserDayDataListReply::setCount(int count)
+{
+    m_count = count;
+    emit counted(count);
+}
 
 void UserDayDataListReply::addDayData(const UserDayData& record)
 {

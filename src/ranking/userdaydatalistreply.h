@@ -8,7 +8,8 @@
 // Collects a room's member records; added tells each as it arrives, and
 // finished carries them all once as many as expected have arrived, then the
 // reply deletes itself. A refresh of a room (bot::sneakIntoBot) also tells
-// the simulated writers' rows through planned as soon as they are known.
+// the simulated writers' rows through planned as soon as they are known,
+// and the number of member records to come through counted.
 class UserDayDataListReply : public QObject
 {
     Q_OBJECT
@@ -20,6 +21,7 @@ public:
     void addDayData(const UserDayData& record);
 
 signals:
+    void counted(int count);
     void added(UserDayData userDayData);
     void planned(QList<UserDayData> rows);
     void finished(QList<UserDayData> userDayDataList);

@@ -4,7 +4,10 @@
 // A TCP relay on 127.0.0.1 in front of a test's server, run by the test's
 // event loop: a peer that trickles. The answer on a connection whose request
 // names the slow path goes on one byte every stepMs; all else as it comes.
+// The time each path's answer first came back is kept (ms since the epoch).
 
+#include <QDateTime>
+#include <QHash>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -24,6 +27,7 @@ public:
     // No path, or no step, slows nothing.
     void setSlowPath(const QByteArray& path, int stepMs) { m_slowPath = stepMs > 0 ? path : QByteArray(); m_stepMs = stepMs; }
     int slowed() const { return m_slowed; } // connections slowed so far
+    qint64 answered(const QByteArray& path) const { return m_answered.value(path, -1); }
 
 private:
     // One client connection and its own to the server; gone with the client.
@@ -32,12 +36,15 @@ private:
         QTimer drip;
         QByteArray held;
         bool slow = false;
+        QByteArray asked; // the path of the request awaiting its answer
         Link(TrickleProxy* proxy, QTcpSocket* client, quint16 upstream)
             : QObject(client)
         {
             server.connectToHost(QHostAddress::LocalHost, upstream);
             connect(client, &QTcpSocket::readyRead, this, [this, proxy, client]() {
                 const QByteArray bytes = client->readAll();
+                if (bytes.startsWith("GET "))
+                    asked = bytes.split(' ').value(1);
                 if (!slow && !proxy->m_slowPath.isEmpty() && bytes.contains(proxy->m_slowPath)) {
                     slow = true;
                     ++proxy->m_slowed;
@@ -45,7 +52,10 @@ private:
                 }
                 server.write(bytes);
             });
-            connect(&server, &QTcpSocket::readyRead, this, [this, client]() {
+            connect(&server, &QTcpSocket::readyRead, this, [this, proxy, client]() {
+                if (!asked.isEmpty())
+                    proxy->m_answered.insert(asked, QDateTime::currentMSecsSinceEpoch());
+                asked.clear();
                 slow ? void(held += server.readAll()) : void(client->write(server.readAll()));
             });
             connect(&drip, &QTimer::timeout, this, [this, client]() {
@@ -68,6 +78,7 @@ private:
     QByteArray m_slowPath;
     int m_stepMs = 0;
     int m_slowed = 0;
+    QHash<QByteArray, qint64> m_answered;
 };
 
 #endif

@@ -22,6 +22,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QRandomGenerator>
@@ -32,6 +33,7 @@
 #include <QTextFragment>
 #include <QtEndian>
 
+#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -336,10 +338,49 @@ private:
         return text.remove(QChar(0xFEFF)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     }
 
+    static qint64 statusKb(const char* field)
+    {
+        for (const QByteArray& line : fileBytes(QStringLiteral("/proc/self/status")).split('\n'))
+            if (line.startsWith(field))
+                return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong();
+        return -1;
+    }
+
+    // A writer's scene log, 1 200 rows by 40 columns with only the first
+    // filled, as LibreOffice saves it in the form (made once a run from a
+    // flat ODT through its ODT); m_sceneText is LibreOffice's text export.
+    QString sceneLogAs(const QString& form)
+    {
+        const QString odt = path(QStringLiteral("scenes/scenelog.odt"));
+        if (!QFile::exists(odt)) {
+            QByteArray rows;
+            for (int i = 1; i <= 1200; ++i)
+                rows += "<table:table-row><table:table-cell><text:p>Scene " + QByteArray::number(i) + "</text:p></table:table-cell>"
+                    + QByteArray("<table:table-cell><text:p/></table:table-cell>").repeated(39) + "</table:table-row>";
+            const QString source = path(QStringLiteral("scenes/source/scenelog.fodt"));
+            QDir().mkpath(QFileInfo(source).path());
+            QFile file(source);
+            if (!file.open(QIODevice::WriteOnly)
+                || !file.write(fodt(QByteArray(), "<text:p>Scene log</text:p><table:table table:name=\"Scenes\"><table:table-column "
+                                                  "table:number-columns-repeated=\"40\"/>" + rows + "</table:table>")))
+                return QString();
+            file.close();
+            libreOffice(QStringLiteral("odt"), source, QFileInfo(odt).path());
+            m_sceneText = libreOfficeText(odt, path(QStringLiteral("scenes/text")));
+        }
+        const QString saved = path(QStringLiteral("scenes/%1/scenelog.%1").arg(form));
+        if (!QFile::exists(saved))
+            libreOffice(form, odt, QFileInfo(saved).path());
+        return saved;
+    }
+
+    QString m_sceneText;
+
 private slots:
     void initTestCase()
     {
         m_dir = QDir::tempPath() + QStringLiteral("/formats");
+        QDir(path(QStringLiteral("scenes"))).removeRecursively();
         QVERIFY(QDir().mkpath(m_dir));
     }
 
@@ -1373,30 +1414,33 @@ private slots:
         QTest::addColumn<int>("maxParagraphs");
         QTest::addColumn<QString>("error");
         QTest::addColumn<int>("blocks");
+        QTest::addColumn<QString>("sceneLog"); // the form LibreOffice saves the scene log in; its text as LibreOffice's
         const QByteArray bare = "<w:p/>";
         const QString empty = QString::fromUtf8("文档中的空段落远多于有文字的段落，已停止读取。");
         const QString markup = QString::fromUtf8("文档解压后的内容远多于其中的文字，已停止读取。");
         const QByteArray text = "<w:p><w:r><w:t>x</w:t></w:r></w:p>";
-        QTest::newRow("bare at the paragraph limit") << docx(bare.repeated(2000000)) << 20000 << QString::fromUtf8("文档段落过多：超过 20000 段，已停止读取。") << 20001;
-        QTest::newRow("4 MiB of bare ones") << docx(bare.repeated(699050)) << 1000000 << empty << 32769;
+        QTest::newRow("bare at the paragraph limit") << docx(bare.repeated(2000000)) << 20000 << QString::fromUtf8("文档段落过多：超过 20000 段，已停止读取。") << 20001 << QString();
+        QTest::newRow("4 MiB of bare ones") << docx(bare.repeated(699050)) << 1000000 << empty << 32769 << QString();
         const QByteArray blank = "<w:p><w:pPr><w:pStyle w:val=\"Normal\"/><w:spacing w:before=\"0\" w:after=\"0\" w:line=\"240\" "
                                  "w:lineRule=\"auto\"/><w:rPr><w:rFonts w:hint=\"eastAsia\"/></w:rPr></w:pPr></w:p>";
-        QTest::newRow("with properties") << docx(blank.repeated(16 * 1024 * 1024 / blank.size())) << 1000000 << empty << 32769;
-        QTest::newRow("32 768 bare, then text") << docx(bare.repeated(32768) + text) << 1000000 << QString() << 32769;
-        QTest::newRow("32 769 bare, then text") << docx(bare.repeated(32769) + text) << 1000000 << empty << 32769;
-        QTest::newRow("a blank line after each of 100 000") << docx((text + bare).repeated(100000)) << 1000000 << QString() << 200000;
-        QTest::newRow("four after each of 20 000") << docx((text + bare.repeated(4)).repeated(20000)) << 1000000 << QString() << 100000;
+        QTest::newRow("with properties") << docx(blank.repeated(16 * 1024 * 1024 / blank.size())) << 1000000 << empty << 32769 << QString();
+        QTest::newRow("32 768 bare, then text") << docx(bare.repeated(32768) + text) << 1000000 << QString() << 32769 << QString();
+        QTest::newRow("32 769 bare, then text") << docx(bare.repeated(32769) + text) << 1000000 << empty << 32769 << QString();
+        QTest::newRow("a blank line after each of 100 000") << docx((text + bare).repeated(100000)) << 1000000 << QString() << 200000 << QString();
+        QTest::newRow("four after each of 20 000") << docx((text + bare.repeated(4)).repeated(20000)) << 1000000 << QString() << 100000 << QString();
         const QByteArray row = "<w:tr>" + QByteArray("<w:tc><w:tcPr><w:tcW w:w=\"401\" w:type=\"dxa\"/></w:tcPr><w:p/></w:tc>").repeated(24) + "</w:tr>";
-        QTest::newRow("an empty table of 500 by 24") << docx(text + "<w:tbl>" + row.repeated(500) + "</w:tbl>" + text) << 1000000 << QString() << 12002;
+        QTest::newRow("an empty table of 500 by 24") << docx(text + "<w:tbl>" + row.repeated(500) + "</w:tbl>" + text) << 1000000 << QString() << 12002 << QString();
         // Each paragraph of 4 KiB gains 2 KiB of markup on what its character
         // and its end justify, so the 4 MiB allowance lasts 2 048 of them.
         const QByteArray heavy = "<w:p><w:r><w:rPr><w:rFonts w:ascii=\"" + QByteArray(4096 - 71, 'f') + "\"/></w:rPr><w:t>x</w:t></w:r></w:p>";
-        QTest::newRow("runs of 4 KiB for each character") << docx(heavy.repeated(4096)) << 1000000 << markup << 2048;
+        QTest::newRow("runs of 4 KiB for each character") << docx(heavy.repeated(4096)) << 1000000 << markup << 2048 << QString();
         const QByteArray record = "<text:changed-region text:id=\"c\"><text:insertion><office:change-info><dc:creator>Ann</dc:creator>"
                                   "<dc:date>2024-01-01T10:00:00</dc:date></office:change-info></text:insertion></text:changed-region>";
         const QByteArray changes = "<text:tracked-changes>" + record.repeated(80 * 1024 * 1024 / record.size()) + "</text:tracked-changes><text:p>x</text:p>";
         QTest::newRow("80 MiB of change records") << makeZip({{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text"},
-                                                              {QStringLiteral("content.xml"), fodt(QByteArray(), changes)}}) << 1000000 << markup << 1;
+                                                              {QStringLiteral("content.xml"), fodt(QByteArray(), changes)}}) << 1000000 << markup << 1 << QString();
+        for (const char* form : {"odt", "fodt", "docx", "rtf"})
+            QTest::addRow("scene log of 1 200 by 40 as %s", form) << QByteArray() << 1000000 << QString() << -1 << form;
     }
 
     void packageFlood()
@@ -1405,12 +1449,30 @@ private slots:
         QFETCH(int, maxParagraphs);
         QFETCH(QString, error);
         QFETCH(int, blocks);
-        QVERIFY(package.size() < 400000);
+        QFETCH(QString, sceneLog);
+        if (!sceneLog.isEmpty())
+            package = fileBytes(sceneLogAs(sceneLog));
+        QVERIFY(package.size() < 400000 || !sceneLog.isEmpty());
         ReadLimits limits;
         limits.maxParagraphs = maxParagraphs;
-        const ReadResult result = readWith(package, package.contains("mimetype") ? QStringLiteral("odt") : QStringLiteral("docx"), limits);
+        malloc_trim(0); // what earlier rows freed counts again
+        QFile peak(QStringLiteral("/proc/self/clear_refs"));
+        QVERIFY(peak.open(QIODevice::WriteOnly) && peak.write("5") == 1); // the peak counts from here
+        peak.close();
+        const qint64 before = statusKb("VmRSS:");
+        QElapsedTimer clock;
+        clock.start();
+        const ReadResult result = readWith(package, sceneLog.isEmpty() ? package.contains("mimetype") ? QStringLiteral("odt") : QStringLiteral("docx") : sceneLog, limits);
+        const qint64 ms = clock.elapsed();
+        const qint64 peakKb = statusKb("VmHWM:") - before;
         QCOMPARE(result.error, error);
-        QCOMPARE(result.document->blockCount(), blocks);
+        if (blocks >= 0)
+            QCOMPARE(result.document->blockCount(), blocks);
+        else
+            QCOMPARE(blockTexts(result.document.get()).join(QLatin1Char('\n')) + QLatin1Char('\n'), m_sceneText);
+        // A flood of bare paragraphs is refused within a second and 50 MB.
+        if (error == QString::fromUtf8("文档中的空段落远多于有文字的段落，已停止读取。"))
+            QVERIFY2(ms < 1000 && peakKb < 50 * 1024, qPrintable(QStringLiteral("%1 ms, %2 KiB").arg(ms).arg(peakKb)));
     }
 
     // Style chains resolve whatever the order of definition: every style

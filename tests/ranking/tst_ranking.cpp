@@ -1258,11 +1258,88 @@ private slots:
         QTest::addColumn<int>("stepMs");
         QTest::addColumn<int>("padding");
         QTest::addColumn<QString>("fault");
-        QTest::newRow("a byte every 2 s") << 2000 << 0 << "";
-        QTest::newRow("200 bytes a second, past the deadline") << 5 << 3000 << "";
-        QTest::newRow("stalled") << 0 << 0 << "stall";
-        QTest::newRow("cut short") << 0 << 0 << "cut";
-        QTest::newRow("failing store") << 0 << 0 << "status";
+        QTest::addColumn<QString>("then"); // six slow among 200, and then
+        QTest::newRow("a byte every 2 s") << 2000 << 0 << "" << "";
+        QTest::newRow("200 bytes a second, past the deadline") << 5 << 3000 << "" << "";
+        QTest::newRow("stalled") << 0 << 0 << "stall" << "";
+        QTest::newRow("cut short") << 0 << 0 << "cut" << "";
+        QTest::newRow("failing store") << 0 << 0 << "status" << "";
+        QTest::newRow("six trickling among 200") << 2000 << 0 << "" << "wait";
+        QTest::newRow("six at 80 B/s among 200") << 12 << 300 << "" << "wait";
+        QTest::newRow("room left during a slow refresh") << 2000 << 0 << "" << "leave";
+        QTest::newRow("signed out during a slow refresh") << 2000 << 0 << "" << "sign out";
+    }
+
+    // Six slow members listed first among 200, the leader last: every other
+    // record is shown within a second of its answer, no one else is ever
+    // shown first, and the ranking says it is incomplete while the slow ones
+    // come, until they are given up at their deadline. Left or signed out
+    // meanwhile, the room gets no more requests.
+    void sixSlowAmong200(int stepMs, int padding, const QString& then)
+    {
+        putRoom(QStringLiteral("Crowd"), 1);
+        const QString room = QStringLiteral("ranking/rooms/Crowd/");
+        QStringList honest;
+        for (int i = 0; i < 200; ++i) {
+            const QString id = i < 6 ? QStringLiteral("slow%1").arg(i) : i < 199 ? QStringLiteral("w%1").arg(i, 3, 10, QLatin1Char('0')) : QStringLiteral("zz");
+            if (i >= 6)
+                honest << id;
+            QVERIFY(m_server.putObject(room + id + QStringLiteral(".user.xml"), userXml(id, id, i < 6 ? 5000 + i : i < 199 ? 100 + i : 9000, 600, m_noon, "Crowd").toUtf8() + QByteArray(i < 6 ? padding : 0, ' ')));
+        }
+        TrickleProxy proxy(m_server.port());
+        QVERIFY(proxy.listen());
+        proxy.setSlowPath("slow", stepMs);
+        const auto restore = signedInAt(proxy.url().toUtf8());
+        Page page;
+        page.window.show();
+        QHash<QString, qint64> shownAt;
+        QString wrongFirst;
+        QTimer look;
+        connect(&look, &QTimer::timeout, [&]() {
+            for (int i = 0; i < page.room->rowCount(); ++i) {
+                const QModelIndex r = page.room->index(i, 0);
+                const QString name = r.data(RoomModel::DisplayTextRole).toString();
+                if (!shownAt.contains(name))
+                    shownAt.insert(name, QDateTime::currentMSecsSinceEpoch());
+                if (r.data(RoomModel::NumberRole).toInt() == 1 && name != QLatin1String("zz") && !r.data(RoomModel::IsMeRole).toBool())
+                    wrongFirst = name;
+            }
+        });
+        look.start(5);
+        QVERIFY(QMetaObject::invokeMethod(page.item.data(), "enterRoom", Q_ARG(QVariant, "Crowd")));
+        const auto incomplete = [&page]() {
+            const QObject* note = page.child("roomIncomplete");
+            return note && note->property("visible").toBool();
+        };
+        const auto roomRequests = [this, room]() {
+            int n = 0;
+            for (const ServerRequest& r : m_server.storageRequests())
+                n += r.key().startsWith(room);
+            return n;
+        };
+        if (then != QLatin1String("wait")) {
+            QTRY_COMPARE(proxy.slowed(), 6);
+            if (then == QLatin1String("leave"))
+                QVERIFY(QMetaObject::invokeMethod(page.child("leaveRoomButton"), "clicked"));
+            else
+                user()->setLogined(false);
+            QTest::qWait(300);
+            const int sent = roomRequests();
+            QTest::qWait(7000);
+            QCOMPARE(roomRequests(), sent);
+            QVERIFY(sent < 100);
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(honest.begin(), honest.end(), [&shownAt](const QString& id) { return shownAt.contains(id); }), 5000);
+        QVERIFY(incomplete());
+        for (const QString& id : qAsConst(honest)) {
+            const qint64 answered = proxy.answered(("/lumoranking/" + function::urlEncode(room + id + ".user.xml")).toUtf8());
+            QVERIFY2(answered > 0 && shownAt.value(id) - answered < 1000, qPrintable(id + QStringLiteral(" shown %1 ms after its answer").arg(shownAt.value(id) - answered)));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!incomplete(), RoomDownloads::pace(RankingXml::MaxRecordSize).deadlineMs + 3000);
+        QVERIFY2(wrongFirst.isEmpty(), qPrintable(wrongFirst + QStringLiteral(" shown first")));
+        const QModelIndex slow = page.room->index(1, 0); // the slow ones given up go last
+        QCOMPARE(slow.data(RoomModel::DisplayTextRole).toString() + slow.data(RoomModel::WordsRole).toString(), QStringLiteral("w198298"));
     }
 
     void slowMemberCostsOnlyItsRow()
@@ -1270,6 +1347,9 @@ private slots:
         QFETCH(int, stepMs);
         QFETCH(int, padding);
         QFETCH(QString, fault);
+        QFETCH(QString, then);
+        if (!then.isEmpty())
+            return sixSlowAmong200(stepMs, padding, then);
         putRoom(QStringLiteral("Trickle"), 0);
         const QByteArray before = QByteArray::number(m_noon - 60);
         QVERIFY(m_server.putObject(QStringLiteral("ranking/rooms/Trickle/bot.xml"),
@@ -1317,8 +1397,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringLiteral("bob:900 kit:400 eve:300 slow:-"), 3000);
         proxy.setSlowPath(QByteArray(), 0);
         m_server.clearFaults();
+        // Asked for while the last still runs, the refresh follows it.
         page.room->refreshTimer()->start(0);
-        QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringLiteral("bob:900 slow:700 kit:400 eve:300"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringLiteral("bob:900 slow:700 kit:400 eve:300"), RoomDownloads::pace(RankingXml::MaxRecordSize).deadlineMs + 3000);
         // The refresh before, given up by its deadline at the latest, changes nothing landing late.
         QTest::qWait(qMax<qint64>(0, (stepMs ? RoomDownloads::pace(RankingXml::MaxRecordSize).deadlineMs : 0) + 1000 - sinceRefresh.elapsed()));
         QCOMPARE(shown(), QStringLiteral("bob:900 slow:700 kit:400 eve:300"));
@@ -1343,7 +1424,10 @@ private slots:
     void clockFarFromTheServer()
     {
         PenlarkServer ahead;
-        ahead.setLauncher({ QStringLiteral("faketime"), QStringLiteral("-f"), QStringLiteral("+7d") });
+        // The clock library preloaded by env, which becomes the server: the
+        // faketime program would leave its child running when stopped.
+        ahead.setLauncher({ QStringLiteral("env"), QStringLiteral("FAKETIME=+7d"),
+                            QStringLiteral("LD_PRELOAD=/usr/$LIB/faketime/libfaketime.so.1") });
         QVERIFY(ahead.start());
         QVERIFY(ahead.createAccount(QStringLiteral("ann"), QStringLiteral("secret")) > 0);
         const auto restore = signedInAt(ahead.url().toUtf8());

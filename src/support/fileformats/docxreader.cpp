@@ -193,7 +193,11 @@ void DocxReader::readBlocks()
         const QStringRef name = m_xml.qualifiedName();
         if (name == QLatin1String("w:p"))
             readParagraph();
-        else if (holdsParagraphs(name))
+        else if (name == QLatin1String("w:tc")) {
+            enterCell();
+            readBlocks();
+            leaveCell();
+        } else if (holdsParagraphs(name))
             readBlocks();
         else
             m_xml.skipCurrentElement();

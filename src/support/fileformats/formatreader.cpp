@@ -42,8 +42,9 @@ bool FormatReader::insertText(const QString& text, const QTextCharFormat& format
 
 bool FormatReader::insertBlock(const QTextBlockFormat& blockFormat, const QTextCharFormat& charFormat)
 {
-    if (!m_meter.addParagraph(m_cursor.block().length() <= 1))
+    if (!m_meter.addParagraph(m_cursor.block().length() <= 1, m_blockInCell))
         return false;
+    m_blockInCell = m_cells > 0;
     m_cursor.insertBlock(blockFormat, charFormat);
     return true;
 }

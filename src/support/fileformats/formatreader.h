@@ -59,9 +59,13 @@ protected:
     };
 
     // Insertions through the meter: false, and nothing inserted, once a
-    // limit is passed. A new block counts an empty one it follows.
+    // limit is passed. A new block counts an empty one it follows, unless
+    // that one was begun inside a table cell.
     bool insertText(const QString& text, const QTextCharFormat& format);
     bool insertBlock(const QTextBlockFormat& blockFormat, const QTextCharFormat& charFormat);
+    // Table cells open around the reading point.
+    void enterCell() { ++m_cells; }
+    void leaveCell() { m_cells = qMax(0, m_cells - 1); }
 
     // A style based on another: the base's formats with the style's own
     // values merged over them (its own values win).
@@ -73,6 +77,10 @@ protected:
     QByteArray m_encoding;
     ReadLimits m_limits;
     ReadMeter m_meter;
+
+private:
+    int m_cells = 0;
+    bool m_blockInCell = false;
 };
 
 // Heading level of a paragraph: an int under QTextFormat::UserProperty of

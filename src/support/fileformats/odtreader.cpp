@@ -34,6 +34,11 @@ bool holdsParagraphs(const QStringRef& name)
     return names.contains(name.toString());
 }
 
+bool isCell(const QStringRef& name)
+{
+    return name == QLatin1String("table:table-cell") || name == QLatin1String("table:covered-table-cell");
+}
+
 // A weight or style given for Western, East Asian and complex text alike:
 // any of them that says "bold" (or italic) wins, since a paragraph of
 // Chinese text carries its emphasis in the East Asian attribute only.
@@ -291,8 +296,12 @@ void OdtReader::readBodyText()
         const QXmlStreamReader::TokenType token = m_xml.readNext();
         if (token == QXmlStreamReader::EndElement) {
             --depth;
+            if (isCell(m_xml.qualifiedName()))
+                leaveCell();
         } else if (token == QXmlStreamReader::StartElement) {
             const QStringRef name = m_xml.qualifiedName();
+            if (isCell(name))
+                enterCell();
             if (name == QLatin1String("text:p") || name == QLatin1String("text:h")) {
                 readParagraph();
             } else if (name == QLatin1String("text:tracked-changes")) {

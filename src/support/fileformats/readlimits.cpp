@@ -57,14 +57,14 @@ QString ReadMeter::tooManyCharacters(qint64 limit)
     return overLimit(QT_TRANSLATE_N_NOOP("FormatReader", "文档过大：超过 %n 个字符，已停止读取。"), limit);
 }
 
-bool ReadMeter::addParagraph(bool previousEmpty)
+bool ReadMeter::addParagraph(bool previousEmpty, bool previousCell)
 {
     if (failed())
         return false;
     if (++m_paragraphs > m_limits.maxParagraphs)
         return fail(overLimit(QT_TRANSLATE_N_NOOP("FormatReader", "文档段落过多：超过 %n 段，已停止读取。"),
                               m_limits.maxParagraphs));
-    if (!previousEmpty)
+    if (!previousEmpty || previousCell)
         return true;
     ++m_emptyParagraphs;
     const qint64 withText = m_paragraphs - m_emptyParagraphs;

@@ -31,9 +31,10 @@ struct ReadLimits {
     // its own, far above the records of 100 000 changes.
     qint64 markupAhead = 64LL * 1024 * 1024;
     // Empty paragraphs beyond an allowance plus so many per paragraph with
-    // text: blank lines between paragraphs and empty table cells stay below
-    // it, a flood of bare paragraphs (each costs memory, none carries text)
-    // is refused.
+    // text: blank lines between paragraphs stay below it, a flood of bare
+    // paragraphs (each costs memory, none carries text) is refused. An empty
+    // table cell is text's place, not an empty paragraph: a table of any
+    // size the other bounds allow reads whole.
     qint64 emptyParagraphAllowance = 32768;
     qint64 emptyParagraphsPerParagraph = 4;
 };
@@ -46,8 +47,9 @@ public:
     void start(const ReadLimits& limits);
 
     bool addCharacters(qint64 count);
-    // A new paragraph; `previousEmpty` when the one it follows holds nothing.
-    bool addParagraph(bool previousEmpty = false);
+    // A new paragraph; `previousEmpty` when the one it follows holds
+    // nothing, `previousCell` when that one is a table cell's.
+    bool addParagraph(bool previousEmpty = false, bool previousCell = false);
     // Characters of markup read (unpacked XML, text included), and markup
     // ahead of its text (ReadLimits::markupAhead).
     bool addMarkup(qint64 count);

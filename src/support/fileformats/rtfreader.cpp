@@ -77,10 +77,10 @@ Table makeFunctions()
     add(t, "\n", &RtfReader::endBlock);
     add(t, "\r", &RtfReader::endBlock);
     // Each table cell is a paragraph; the end of a row only closes the last.
-    add(t, "cell", &RtfReader::endBlock);
-    add(t, "nestcell", &RtfReader::endBlock);
-    add(t, "row", &RtfReader::endBlock, 0, false);
-    add(t, "nestrow", &RtfReader::endBlock, 0, false);
+    add(t, "cell", &RtfReader::endCell);
+    add(t, "nestcell", &RtfReader::endCell);
+    add(t, "row", &RtfReader::endCell, 0, false);
+    add(t, "nestrow", &RtfReader::endCell, 0, false);
     add(t, "pard", &RtfReader::resetBlockFormatting);
     add(t, "plain", &RtfReader::resetTextFormatting);
     addParagraphAndCharacterWords(t);
@@ -244,8 +244,9 @@ void RtfReader::readData(QIODevice* device)
 bool RtfReader::openBlock()
 {
     flushText();
-    if (!m_meter.addParagraph(m_cursor.block().length() <= 1))
+    if (!m_meter.addParagraph(m_cursor.block().length() <= 1, m_cellEnded))
         return false;
+    m_cellEnded = false;
     m_cursor.insertBlock(m_state.blockFormat);
     m_inBlock = true;
     return true;
@@ -321,6 +322,12 @@ void RtfReader::insertText(const QString& text)
 void RtfReader::endBlock(int)
 {
     m_inBlock = false;
+}
+
+void RtfReader::endCell(int)
+{
+    m_inBlock = false;
+    m_cellEnded = true;
 }
 
 void RtfReader::ignoreGroup(int)

@@ -72,6 +72,8 @@ private:
 public:
     // Handlers named by the control-word tables.
     void endBlock(int);
+    // The end of a table cell (or of the row after its last cell).
+    void endCell(int);
     void ignoreGroup(int);
     void ignoreText(int);
     void setSkipCharacters(int value);
@@ -114,6 +116,8 @@ private:
 
     RtfTokenizer m_tokenizer;
     bool m_inBlock = true;
+    // The block last ended was a table cell's.
+    bool m_cellEnded = false;
     QVector<State> m_states;
     // Text waiting to be inserted in one piece, with its format: a run of
     // \u characters becomes one insertion, not one per character.
