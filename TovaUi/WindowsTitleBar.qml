@@ -82,6 +82,8 @@ Rectangle {
         font.pixelSize: 12
     }
 
+    // A click leaves the keyboard where it was (the text): only Tab gives
+    // these buttons the keyboard.
     Row {
         id: buttons
         anchors.right: parent.right
@@ -89,6 +91,7 @@ Rectangle {
         visible: !bar.lockState
         Button {
             objectName: "minButton"
+            focusPolicy: Qt.TabFocus
             width: 40; height: 30
             radius: 0
             icontext: bar.config.minIcon
@@ -98,6 +101,7 @@ Rectangle {
         }
         Button {
             objectName: "maxButton"
+            focusPolicy: Qt.TabFocus
             width: 40; height: 30
             radius: 0
             icontext: bar.maximized ? bar.config.normalIcon : bar.config.maxIcon
@@ -107,6 +111,7 @@ Rectangle {
         }
         Button {
             objectName: "closeButton"
+            focusPolicy: Qt.TabFocus
             width: 40; height: 30
             radius: 0
             icontext: bar.config.closeIcon

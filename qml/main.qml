@@ -75,6 +75,8 @@ MainWindow {
     signal setCurrentFontColor(string colorName)
     signal showThroughRoom(int roomId, int roomNumber)
     signal mainCloseing()
+    // Alt and a letter was pressed (a menu may open next).
+    signal altLetter()
 
     minimumWidth: 300
     minimumHeight: 200

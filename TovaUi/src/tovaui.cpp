@@ -9,6 +9,7 @@
 #include "function/keys.h"
 #include "function/message.h"
 #include "function/menuletters.h"
+#include "function/ctrlletters.h"
 #include "function/plainkeys.h"
 #include "function/accessiblestate.h"
 #include "function/pointerrest.h"
@@ -76,6 +77,7 @@ void TovaUi::registerModule()
     qmlRegisterType<LazyTextDocument>(moduleUri, 0, 1, "LazyTextDocument");
     qmlRegisterType<MarkdownHighlighter>(moduleUri, 0, 1, "MarkdownHighlighter");
     qmlRegisterType<MenuLetters>(moduleUri, 0, 1, "MenuLetters");
+    qmlRegisterType<CtrlLetters>(moduleUri, 0, 1, "CtrlLetters");
     qmlRegisterType<PlainKeys>(moduleUri, 0, 1, "PlainKeys");
     qmlRegisterType<PointerRest>(moduleUri, 0, 1, "PointerRest");
     qmlRegisterType<AccessibleState>(moduleUri, 0, 1, "AccessibleState");

@@ -58,6 +58,8 @@ Dialog {
             placeholderTextColor: g_theme.secondaryTextColor
             Accessible.name: placeholderText
             Accessible.description: placeholderText
+            // Enter confirms, as OK does.
+            onAccepted: sheet.create()
         }
         CheckBox {
             id: passwordBox
@@ -73,6 +75,7 @@ Dialog {
             placeholderTextColor: g_theme.secondaryTextColor
             Accessible.name: placeholderText
             Accessible.description: placeholderText
+            onAccepted: sheet.create()
         }
         TextField {
             id: retypeField
@@ -83,6 +86,7 @@ Dialog {
             placeholderTextColor: g_theme.secondaryTextColor
             Accessible.name: placeholderText
             Accessible.description: placeholderText
+            onAccepted: sheet.create()
         }
     }
 }

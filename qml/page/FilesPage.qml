@@ -397,6 +397,7 @@ Item {
                                                   : g_theme.foregroundColor
                     }
                     TextField {
+                        id: renameField
                         objectName: "renameField"
                         Accessible.name: qsTr("重命名")
                         anchors.fill: parent
@@ -434,6 +435,14 @@ Item {
                             for (var p = this; p && p !== before; p = p.parent)
                                 p.focus = false
                             before.forceActiveFocus()
+                        }
+                        // Alt and a letter ends the rename as Escape does,
+                        // before a menu it opens takes the keyboard.
+                        Connections {
+                            target: typeof applicationWindow !== "undefined" ? applicationWindow : null
+                            enabled: renameField.visible
+                            ignoreUnknownSignals: true
+                            function onAltLetter() { renameField.close(false) }
                         }
                         // Clicking elsewhere keeps what was typed, as Enter does.
                         onActiveFocusChanged: if (!activeFocus && visible) page.finishRename(text, true)

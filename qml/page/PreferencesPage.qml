@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtQuick.Controls 2.15 as C
 import Qt.labs.platform 1.1 as P
 import TovaUi 0.1
@@ -112,6 +113,27 @@ ViewController {
         boundsBehavior: Flickable.StopAtBounds
         C.ScrollBar.vertical: C.ScrollBar {}
         C.ScrollBar.horizontal: C.ScrollBar {}
+
+        // The control that gets the keyboard is scrolled into view, sideways
+        // too: at 200 % a row is wider than the window.
+        function reveal(item) {
+            var p = item
+            while (p && p !== content)
+                p = p.parent
+            if (!p)
+                return
+            var r = item.mapToItem(flick.contentItem, 0, 0, item.width, item.height)
+            if (r.x + r.width > contentX + width)
+                contentX = r.x + r.width - width + 10
+            if (r.x < contentX)
+                contentX = Math.max(0, r.x - 10)
+            if (r.y + r.height > contentY + height)
+                contentY = r.y + r.height - height + 10
+            if (r.y < contentY)
+                contentY = Math.max(0, r.y - 10)
+        }
+        readonly property Item keyboardItem: page.Window.activeFocusItem
+        onKeyboardItemChanged: reveal(keyboardItem)
 
         Column {
             id: content

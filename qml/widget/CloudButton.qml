@@ -25,6 +25,8 @@ Item {
         visible: !button.busy
         icontext: button.config.cloudIcon
         hoverText: button.tips
+        // A click leaves the keyboard in the text; Tab still reaches it.
+        focusPolicy: Qt.TabFocus
         onClicked: button.activate()
     }
 

@@ -184,7 +184,18 @@ C.MenuBar {
             return list
         }
         enabled: menuBar.keysOn
+        onPressed: menuBar.window.altLetter()
         onChosen: menuBar.openMenu(index)
+    }
+    // Ctrl and a letter: the scheme's keys and the editor's own redo key.
+    CtrlLetters {
+        named: {
+            var list = ["Ctrl+Y"]
+            var model = keys.keysModel
+            for (var i = 0; keys.message === "" && model && i < model.rowCount(); ++i)
+                list.push(keys.getKey(model.data(model.index(i, 0), 1257)))
+            return list
+        }
     }
     Shortcut {
         objectName: "menuKey"

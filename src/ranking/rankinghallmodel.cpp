@@ -19,6 +19,14 @@ RankingHallModel::RankingHallModel(QObject* parent)
         if (first)
             updateHall();
     });
+    // The rooms are the signed-in account's: listed again at sign-in (a
+    // load while signed out finds none), gone at sign-out.
+    connect(Users::instance()->getUserData(), &UserDatas::loginedChanged, this, [this](bool signedIn) {
+        if (signedIn)
+            updateHall();
+        else
+            clearHall();
+    });
 }
 
 QHash<int, QByteArray> RankingHallModel::roleNames() const
@@ -29,11 +37,16 @@ QHash<int, QByteArray> RankingHallModel::roleNames() const
              { PasswordRole, "password" } };
 }
 
-void RankingHallModel::updateHall()
+void RankingHallModel::clearHall()
 {
     if (m_loading)
         disconnect(m_loading, nullptr, this, nullptr);
     removeRows(0, rowCount());
+}
+
+void RankingHallModel::updateHall()
+{
+    clearHall();
     RoomDataListReply* reply = RankingData::getHallDataList();
     m_loading = reply;
     connect(reply, &RoomDataListReply::addedRoomData, this, &RankingHallModel::addRoomData);

@@ -8,8 +8,9 @@
 #include <QStandardItemModel>
 
 // The list of writing rooms: one row per room, loaded from the bucket at the
-// first activation of the main window and after each room creation, with
-// three pinned rooms first and the rest in arrival order.
+// first activation of the main window, at each sign-in and after each room
+// creation, emptied at sign-out; three pinned rooms first and the rest in
+// arrival order.
 class RankingHallModel : public QStandardItemModel
 {
     Q_OBJECT
@@ -33,6 +34,8 @@ public slots:
     void createRoom(QString name, QString password, int type);
 
 private:
+    void clearHall();
+
     // The load in flight; a new load stops listening to it so a reload never
     // mixes two halls.
     QPointer<QObject> m_loading;

@@ -686,13 +686,21 @@ private slots:
         QCOMPARE(hall.roleNames().size(), 4);
     }
 
-    void hallLoadsAtFirstActivation()
+    // Loaded at the first activation; emptied at sign-out and listed again at sign-in.
+    void hallFollowsActivationAndAccount()
     {
         putRoom(QStringLiteral("Alpha"), 0);
         RankingHallModel hall;
         emit global::instance()->signalObject()->isAppActionFirstChanged(true);
         QTRY_COMPARE(hall.rowCount(), 1);
         QCOMPARE(hall.index(0, 0).data(RankingHallModel::IconFileRole).toString(), QStringLiteral("qrc:/source/images/open.png"));
+        Users::instance()->getUserInfo()->logout();
+        QCOMPARE(hall.rowCount(), 0);
+        user()->setLogin(QStringLiteral("ann"));
+        user()->setPassword(QStringLiteral("secret"));
+        user()->setNickname(QStringLiteral("Ann"));
+        user()->setLogined(true);
+        QTRY_COMPARE(hall.rowCount(), 1);
     }
 
     void createRoomRefusals()
@@ -746,10 +754,19 @@ private slots:
         QCOMPARE(RoomName::check(QString::fromUtf8("露墨 😀")), RoomName::None);
     }
 
+    // The first room through the page's sheet, confirmed by Enter in its name field.
     void createRoomWritesAndReloads()
     {
-        RankingHallModel hall;
-        hall.createRoom(QStringLiteral("Open"), QString(), 0);
+        Page page;
+        page.window.show();
+        page.window.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&page.window));
+        QMetaObject::invokeMethod(page.item.data(), "showCreateSheet");
+        QTRY_VERIFY(page.child("roomNameField")->property("activeFocus").toBool());
+        for (const char c : { 'O', 'p', 'e', 'n' })
+            QTest::keyClick(&page.window, c);
+        QTest::keyClick(&page.window, Qt::Key_Return);
+        RankingHallModel& hall = *page.hall;
         QTRY_COMPARE(m_notices, QStringList({ "创建成功" }));
         const RoomData open = RankingData::roomXmlToRoomData(
             QString::fromUtf8(m_server.object(QStringLiteral("ranking/hall/Open.room.xml"))));

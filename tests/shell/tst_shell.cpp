@@ -4,6 +4,8 @@
 // objects whose behaviour they control.
 #include "testenvironment.h"
 #include "mainengine.h"
+#include "xkeyboard.h"
+#include "filebytes.h"
 
 #include "data/global.h"
 #include "data/settings.h"
@@ -263,47 +265,101 @@ private slots:
         return window;
     }
 
-    // Alt and the File menu's letter as X delivers it (layout key and text, physical scan code, which X also
-    // offers to shortcuts as the first layout's Latin key: Alt+Ф as Alt+A, select chapter) opens the File menu
-    // over a chapter and selects nothing; Enter runs its first entry, the chapter unchanged. shell_x runs it under X.
+    // The 26 letter keys by scan code, and what each of three X layouts (us, ru, ara) types on them,
+    // as measured under Xvfb.
+    static const QVector<quint32>& letterScanCodes()
+    {
+        static const QVector<quint32> codes { 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 38, 39, 40,
+                                              41, 42, 43, 44, 45, 46, 52, 53, 54, 55, 56, 57, 58 };
+        return codes;
+    }
+    static QStringList layoutLetters()
+    {
+        return { QStringLiteral("qwertyuiopasdfghjklzxcvbnm"), QStringLiteral("йцукенгшщзфывапролдячсмить"),
+                 QStringLiteral("ضصثقفغعهخحشسيبلاتنمئءؤرﻻىة") };
+    }
+    // Every language × three layouts; both schemes in each row. Every Alt and letter key, and every Ctrl and
+    // letter key that neither the scheme nor the editor names, over a chapter with unsaved typing: a key opens
+    // the menu whose letter it types, else that of the Latin letter X offers with it (under X), and nothing
+    // else changes the text; the saved chapter holds exactly the typing. shell_x runs it with XTest keys.
     void menuLetterOpensItsMenu_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("letter");
-        QTest::addColumn<int>("keysym");
-        QTest::addColumn<int>("scanCode");
-        QTest::addRow("ru, us,ru layout") << QStringLiteral("русский язык") << QStringLiteral("Ф") << 0x6c6 << 38;
-        QTest::addRow("de") << QStringLiteral("Deutsch") << QStringLiteral("D") << 0x64 << 40;
-        QTest::addRow("fr") << QStringLiteral("Français") << QStringLiteral("F") << 0x66 << 41;
-        QTest::addRow("it") << QStringLiteral("In Italiano") << QStringLiteral("F") << 0x66 << 41;
-        QTest::addRow("es, A taken") << QStringLiteral("Español") << QStringLiteral("R") << 0x72 << 27;
-        QTest::addRow("pt, A taken") << QStringLiteral("Portugués") << QStringLiteral("R") << 0x72 << 27;
+        QTest::addColumn<int>("group");
+        for (const char* name : { "中文简体", "繁體中文", "English", "Deutsch", "Français", "In Italiano", "Español",
+                                  "Portugués", "русский язык", "日本語", "한국어", "عربي" })
+            for (const int group : { 0, 1, 2 })
+                QTest::addRow("%s, %s", name, group == 0 ? "us" : group == 1 ? "ru" : "ara") << QString::fromUtf8(name) << group;
     }
     void menuLetterOpensItsMenu()
     {
         QFETCH(QString, language);
-        QFETCH(QString, letter);
-        QFETCH(int, keysym);
-        QFETCH(int, scanCode);
+        QFETCH(int, group);
+        const QString latin = layoutLetters().at(0), typed = layoutLetters().at(group);
+        XKeyboard x(group);
         QQmlApplicationEngine engine;
         QQuickWindow* window = loadInLanguage(engine, language);
         QObject* page = openBook(window, QStringLiteral("letter.txt"));
         QVERIFY(page);
         QObject* document = page->property("document").value<QObject*>();
+        QQuickItem* text = editorText(page);
+        text->forceActiveFocus();
+        text->setProperty("cursorPosition", document->property("allText").toString().indexOf(QStringLiteral("雨")));
+        typeText(window, QStringLiteral("未存"));
         const QString before = document->property("allText").toString();
-        editorText(page)->forceActiveFocus();
-        editorText(page)->setProperty("cursorPosition", before.indexOf(QStringLiteral("雨")));
-        QCOMPARE(window->findChild<QObject*>(QStringLiteral("windowsMenuBar"))->property("mnemonics").toMap().value(QStringLiteral("fileMenu")), letter);
-        QSignalSpy newFile(window, SIGNAL(newFile()));
-        for (const QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease })
-            QWindowSystemInterface::handleExtendedKeyEvent(window, type, letter.at(0).unicode(), Qt::AltModifier, quint32(scanCode),
-                                                           quint32(keysym), 0x8 /* Mod1, Alt */, letter.toLower());
-        QWindowSystemInterface::flushWindowSystemEvents();
-        QTRY_VERIFY(window->findChild<QObject*>(QStringLiteral("fileMenu"))->property("opened").toBool());
-        QCOMPARE(document->property("allSelectedText").toString(), QString());
-        QTest::keyClick(window, Qt::Key_Return);
-        QTRY_COMPARE(newFile.count(), 1);
-        QCOMPARE(document->property("allText").toString(), before);
+        QObject* keys = engine.rootContext()->contextProperty(QStringLiteral("keys")).value<QObject*>();
+        QObject* bar = window->findChild<QObject*>(QStringLiteral("windowsMenuBar"));
+        // One key as X delivers it: through XTest, else with X's text, keysym, scan code and modifiers.
+        auto press = [&](Qt::KeyboardModifier modifier, int i) {
+            if (x.active())
+                return x.press(modifier == Qt::AltModifier ? 64 : 37, letterScanCodes().at(i));
+            const QChar letter = typed.at(i);
+            const bool alt = modifier == Qt::AltModifier;
+            const int key = alt ? letter.toUpper().unicode() : Qt::Key_A + (latin.at(i).unicode() - 'a');
+            const QString eventText = alt ? QString(letter) : QString(QChar(latin.at(i).unicode() & 0x1f));
+            for (const QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease })
+                QWindowSystemInterface::handleExtendedKeyEvent(window, type, key, modifier, letterScanCodes().at(i), XKeyboard::keysymOf(letter.unicode()),
+                                                               (alt ? 0x8 : 0x4) | quint32(group) << 13, eventText);
+            QWindowSystemInterface::flushWindowSystemEvents();
+            return true;
+        };
+        for (const char* scheme : { "xhw", "default" }) {
+            keys->setProperty("currentName", QString::fromLatin1(scheme));
+            QHash<QString, QString> menuOfLetter;
+            const QVariantMap mnemonics = bar->property("mnemonics").toMap();
+            for (auto it = mnemonics.cbegin(); it != mnemonics.cend(); ++it)
+                menuOfLetter.insert(it.value().toString(), it.key());
+            QSet<QString> named { QStringLiteral("Ctrl+Y") };
+            auto* model = keys->property("keysModel").value<QStandardItemModel*>();
+            for (int row = 0; row < model->rowCount(); ++row)
+                named << QKeySequence(model->item(row)->data(1258).toString()).toString();
+            for (int i = 0; i < latin.size(); ++i) {
+                const QString letter = typed.at(i).toUpper(), standIn = latin.at(i).toUpper();
+                // X's compose table makes "لا" of the lam-alef key before any key event: no Latin letter with it.
+                const bool latinOffered = x.active() && typed.at(i) != QChar(0xfefb);
+                const QString menu = menuOfLetter.value(letter, latinOffered ? menuOfLetter.value(standIn) : QString());
+                const QString what = QStringLiteral("%1 Alt+%2").arg(scheme, letter);
+                // Alt and a scheme's letter does what the scheme says.
+                if (!menu.isEmpty() || !(named.contains("Alt+" + letter) || (latinOffered && named.contains("Alt+" + standIn)))) {
+                    QVERIFY2(press(Qt::AltModifier, i), qPrintable(what));
+                    if (!menu.isEmpty()) {
+                        QTRY_VERIFY2(window->findChild<QObject*>(menu)->property("opened").toBool(), qPrintable(what));
+                        QCOMPARE(document->property("allSelectedText").toString(), QString());
+                        QTest::keyClick(window, Qt::Key_Escape);
+                        QTRY_VERIFY2(!bar->property("menuOpen").toBool() && text->hasActiveFocus(), qPrintable(what));
+                    }
+                    QVERIFY2(!bar->property("menuOpen").toBool() && document->property("allText").toString() == before, qPrintable(what));
+                }
+                if (!named.contains("Ctrl+" + standIn)) {
+                    QVERIFY2(press(Qt::ControlModifier, i), qPrintable(standIn));
+                    QVERIFY2(document->property("allText").toString() == before, qPrintable(scheme + QStringLiteral(" Ctrl+") + standIn));
+                }
+            }
+        }
+        // Saved, the chapter holds the typing and nothing else.
+        QMetaObject::invokeMethod(window, "saveAll");
+        const QByteArray expected = QString(before).replace(QChar(0x2029), QLatin1Char('\n')).toUtf8();
+        QTRY_COMPARE(fileBytes(page->property("fileName").toUrl().toLocalFile()), expected);
         window->close();
     }
 
@@ -577,6 +633,9 @@ private slots:
         QTest::addColumn<QString>("name");
         for (const char* name : { "files", "autoChapter", "wordCount", "ranking", "through", "notes", "me" })
             QTest::addRow("%s", name) << QString::fromLatin1(name);
+        // A status-bar or title-bar button leaves the keyboard in the text.
+        for (const char* name : { "maxButton" })
+            QTest::addRow("%s", name) << QString::fromLatin1(name);
     }
     void navigationClickGivesThePageTheKeyboard()
     {
@@ -589,9 +648,17 @@ private slots:
         const QString before = document->property("allText").toString();
         editorText(page)->forceActiveFocus();
         QQuickItem* button = findItem(window->contentItem(), QStringLiteral("homeButton_") + name);
-        QVERIFY(button);
-        const QPoint middle = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+        QQuickItem* barButton = findItem(window->contentItem(), name);
+        QVERIFY(button || barButton);
+        const QPoint middle = (button ? button : barButton)->mapToScene(QPointF((button ? button : barButton)->width() / 2, (button ? button : barButton)->height() / 2)).toPoint();
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, middle);
+        if (!button) {
+            QVERIFY2(editorText(page)->hasActiveFocus(), qPrintable(focusName(window)));
+            typeText(window, QStringLiteral("x"));
+            QTRY_COMPARE(document->property("allText").toString().size(), before.size() + 1);
+            window->close();
+            return;
+        }
         QVariant sidePage;
         QMetaObject::invokeMethod(window->property("pcMain").value<QObject*>(), "page", Q_RETURN_ARG(QVariant, sidePage), Q_ARG(QVariant, name));
         QTRY_VERIFY2(sidePage.value<QQuickItem*>()->isAncestorOf(window->activeFocusItem()), qPrintable(focusName(window)));

@@ -296,21 +296,23 @@ void EditorFile::savedInBackground(quint64 ticket, const QString& path, bool sup
     result.ok = ok;
     result.error = error;
     // The next Enter tries again; one notice until a write succeeds. The
-    // text the file could not take is kept at the first failure, and the
-    // notice names the copy.
-    if (!WriteNotice::track(LazyTextDocument::tr("Cannot save: "), path, result)) {
-        if (!m_writeFailing && path == localPath()) {
-            m_writeFailing = true;
-            const QString kept = keepUnsaved();
-            if (!kept.isEmpty()) {
-                const QString notice = WriteNotice::text(LazyTextDocument::tr("Cannot save: "), path, error) + QLatin1Char(' ')
-                    + LazyTextDocument::tr("未保存的修改已存入：%1").arg(kept);
-                // After the write notice, which comes from the event loop.
-                QTimer::singleShot(0, this, [notice] { message::show(Message::TipsError, notice, 8000); });
-            }
+    // text the file could not take is kept at the first failure, and then
+    // the one notice also names the copy.
+    if (!ok) {
+        if (m_writeFailing)
+            return;
+        m_writeFailing = path == localPath();
+        const QString kept = m_writeFailing ? keepUnsaved() : QString();
+        if (kept.isEmpty()) {
+            WriteNotice::track(LazyTextDocument::tr("Cannot save: "), path, result);
+            return;
         }
+        const QString notice = WriteNotice::text(LazyTextDocument::tr("Cannot save: "), path, error) + QLatin1Char(' ')
+            + LazyTextDocument::tr("未保存的修改已存入：%1").arg(kept);
+        QTimer::singleShot(0, this, [notice] { message::show(Message::TipsError, notice, 8000); });
         return;
     }
+    WriteNotice::track(LazyTextDocument::tr("Cannot save: "), path, result);
     m_writeFailing = false;
     if (path != localPath())
         return; // the document has another file by now

@@ -669,6 +669,9 @@ TestCase {
             }
             var failed = noticeWith("未保存的修改已存入：")
             verify(failed.indexOf("Cannot save: ") === 0, failed)
+            // one notice, which names the chapter once
+            compare(notices.count, 1)
+            compare(failed.split(decodeURIComponent(String(url).replace(/^file:\/\//, ""))).length, 2, failed)
             var kept = failed.substring(failed.indexOf("：") + 1)
             verify(fixture.readPath(kept).indexOf("mine") > 0)
             compare(fixture.readHex("file://" + kept).indexOf(stray), 0)
