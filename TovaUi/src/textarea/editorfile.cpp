@@ -8,6 +8,7 @@
 #include "textarea/documentsaver.h"
 #include "textarea/editwindow.h"
 #include "textarea/historysnapshots.h"
+#include "textarea/lineends.h"
 #include "textarea/lazytextdocument.h"
 #include "textarea/rawtextcopy.h"
 #include "textarea/saveschedule.h"
@@ -114,12 +115,14 @@ QByteArray EditorFile::encodedText() const
 {
     if (isHtml())
         return m_parts.whole->document()->toHtml(QByteArrayLiteral("utf-8")).toUtf8();
-    if (m_textForm.mixedLineEnds()) {
-        QFile old(localPath());
-        if (old.open(QIODevice::ReadOnly))
-            return m_textForm.encodeAfter(m_parts.whole->rawText(), old.readAll());
-    }
-    return m_textForm.encode(m_parts.whole->rawText());
+    return bytesOf(m_parts.whole->rawText());
+}
+
+QByteArray EditorFile::bytesOf(const QString& text) const
+{
+    if (m_textForm.mixedLineEnds())
+        return m_textForm.encodeLines(text, LineEnds::of(m_parts.whole->document(), m_textForm));
+    return m_textForm.encode(text);
 }
 
 QString EditorFile::unsavableNotice() const
@@ -139,6 +142,9 @@ bool EditorFile::save()
     // already holds it.
     if (m_loading)
         return true;
+    // Another program's text being read comes in first, with the writer's
+    // typing carried into it.
+    m_parts.loader->finishReload();
     waitForSaves();
     if (!modified())
         return true;
@@ -176,6 +182,7 @@ bool EditorFile::saveAs(const QUrl& fileUrl)
         message::show(Message::Error, LazyTextDocument::tr("Cannot save: ") + LazyTextDocument::tr("文件正在载入"), 5000);
         return false;
     }
+    m_parts.loader->finishReload();
     if (!m_textForm.exact()) {
         message::show(Message::Error, LazyTextDocument::tr("Cannot save: ") + unsavableNotice(), 5000);
         return false;
@@ -222,7 +229,10 @@ void EditorFile::saveInBackground()
     // file was deleted (a write would bring it back).
     // Nor is a file deleted or moved away brought back, nor one whose bytes
     // would not come back written.
-    if (m_exiting || m_loading || m_gone || !m_textForm.exact() || !modified())
+    // Nor is anything written while another program's text is read: the
+    // reload marks the text modified again when it keeps the writer's
+    // typing.
+    if (m_exiting || m_loading || m_parts.loader->isReloading() || m_gone || !m_textForm.exact() || !modified())
         return;
     for (const quint64 revision : qAsConst(m_pendingSaves)) {
         if (revision == whole->revision())
@@ -241,7 +251,8 @@ void EditorFile::saveInBackground()
         ticket = m_saver->save(path, encodedText(), m_identity);
     } else {
         const QString text = whole->rawCopy().text();
-        ticket = m_saver->saveRawText(path, text, whole->rawCopy().takeUnchanged(), m_textForm, m_identity);
+        ticket = m_saver->saveRawText(path, text, whole->rawCopy().takeUnchanged(), m_textForm, m_identity,
+            LineEnds::of(whole->document(), m_textForm));
     }
     m_pendingSaves.insert(ticket, whole->revision());
 }
@@ -437,7 +448,7 @@ void EditorFile::fileChanged(const QString& path)
 void EditorFile::checkFile(bool tell)
 {
     const QString path = localPath();
-    if (m_exiting || m_loading || path.isEmpty() || m_identity.isNull() || isSaving())
+    if (m_exiting || m_loading || m_parts.loader->isReloading() || path.isEmpty() || m_identity.isNull() || isSaving())
         return;
     const FileIdentity::Seen seen = m_identity.compare(path);
     if (seen != FileIdentity::Seen::Unreadable)
@@ -541,7 +552,7 @@ QString EditorFile::keepUnsaved()
     if (text.trimmed().isEmpty())
         return QString();
     // In the file's own form, so that bytes kept from it stay as they were.
-    m_keptPath = m_parts.history->keepUnsaved(localPath(), m_textForm.encode(text));
+    m_keptPath = m_parts.history->keepUnsaved(localPath(), bytesOf(text));
     m_keptRevision = whole->revision();
     return m_keptPath;
 }
@@ -562,6 +573,7 @@ void EditorFile::keepAtEnd()
 {
     if (m_exiting || m_loading || m_readOnly)
         return;
+    m_parts.loader->finishReload();
     m_exiting = true; // the writes' results reload nothing now
     waitForSaves();
     if (!modified() || localPath().isEmpty())
@@ -605,6 +617,7 @@ void EditorFile::setLoading(bool value)
     emit m_parts.document->editableChanged();
 }
 
+// A reload lets the writer type on: only a document's first load holds keys.
 bool EditorFile::mayEdit() const
 {
     if (m_loading && !m_readOnly && (!m_loadingTold.isValid() || m_loadingTold.elapsed() > 3000)) {

@@ -142,6 +142,9 @@ private:
     bool modified() const;
     void followSavedFile(const QString& path);
     QByteArray encodedText() const;
+    // The bytes of the whole document's text (or raw text) in the file's
+    // form, each line with its own end.
+    QByteArray bytesOf(const QString& text) const;
 
     const EditorParts& m_parts;
     QUrl m_fileName;

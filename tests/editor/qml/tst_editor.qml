@@ -543,6 +543,12 @@ TestCase {
             { tag: "book folder unreadable", how: "unreadable" },
             { tag: "typing after a reload", how: "place" },
             { tag: "appending while Enter is pressed", how: "appending" },
+            // The writer's next keys: never inside another program's line or before its indentation.
+            { tag: "the writer's line deleted", how: "deleted", change: "sed -i '/第5行/d' \"$1\"", line: 5, gone: true },
+            { tag: "a line inserted and one removed above", how: "deleted", change: "sed -i '2d;3i\\新的一行' \"$1\"", line: 5 },
+            { tag: "no final line end, the top changed", how: "deleted", change: "sed -i 's/第1章/新1章/' \"$1\"", line: 20 },
+            { tag: "typing while appended every 0.25 s", how: "steady", every: 0.25 },
+            { tag: "typing while appended every 1 s", how: "steady", every: 1 },
             { tag: "book folder deleted and made again", how: "remade" }
         ]
     }
@@ -563,7 +569,7 @@ TestCase {
             page.document.gotoEnd()
             typeText(word)
             keyClick(Qt.Key_Return)
-            tryVerify(function() { return fixture.read(url).indexOf(outside + word) > 0 }, 3000)
+            tryVerify(function() { return fixture.read(url).indexOf(outside + word) > 0 }, 3000, JSON.stringify([fixture.read(url).slice(-80), page.document.allText.slice(-80)]))
         }
         if (data.how === "load") {
             fixture.stepLoading(1000, 400)
@@ -576,15 +582,60 @@ TestCase {
             verify(fixture.sh("touch -d '1 minute ago' \"$1\"", url))
         var page = openLoaded(url)
         if (data.how === "place") {
-            // 30 letters typed inside line 5, then another program's line.
-            var book = fixture.book(20), at = book.indexOf("第5行") + 2
+            // 30 letters typed inside line 5, then another program's line: they stay, and so does the cursor.
+            var book = fixture.book(20), at = book.indexOf("第5行") + 2, letters = "abcdefghijklmnopqrstuvwxyzabcd"
             page.document.gotoPostionByAll(at)
-            typeText("abcdefghijklmnopqrstuvwxyzabcd")
+            typeText(letters)
             verify(fixture.append(url, outside))
-            tryVerify(function() { return !page.loading && page.document.allText === book + outside }, 5000)
+            tryVerify(function() { return page.document.allText === book.substring(0, at) + letters + book.substring(at) + outside }, 5000)
             page.textArea.textEdit.forceActiveFocus()
             typeText("QzNEXT")
-            compare(page.document.allText, book.substring(0, at) + "QzNEXT" + book.substring(at) + outside)
+            compare(page.document.allText, book.substring(0, at) + letters + "QzNEXT" + book.substring(at) + outside)
+            return
+        }
+        if (data.how === "deleted") {
+            // Typed at the end of a line (unsaved, or saved with no final line end), then another program's command.
+            var lines = fixture.book(20).split("\n")
+            var mark = data.line < 20 ? lines[data.line] + "QzCUR" : "QzCUR"
+            page.document.gotoPostionByAll(lines.slice(0, data.line + 1).join("\n").length)
+            typeText("QzCUR")
+            if (data.line === 20) {
+                mainWindow.saveAll()
+                compare(fixture.read(url), fixture.book(20) + "QzCUR")
+            }
+            verify(fixture.sh(data.change, url))
+            var theirs = fixture.read(url)
+            tryVerify(function() { return page.document.allText.replace("QzCUR", "") === theirs.replace("QzCUR", "") }, 5000)
+            page.textArea.textEdit.forceActiveFocus()
+            typeText("QzNEXT")
+            keyClick(Qt.Key_Return)
+            typeText("QzLINE")
+            mainWindow.saveAll()
+            var saved = fixture.read(url)
+            // Gone: at the end of the line before it; else where the writer was, with the writer's typing.
+            var before = data.gone ? lines[data.line - 1] : mark
+            verify(saved.indexOf(before + "QzNEXT\n") >= 0, saved)
+            compare(saved.replace(/QzNEXT\n\n?\u3000*QzLINE/, "").replace("QzCUR", ""), theirs.replace("QzCUR", ""))
+            return
+        }
+        if (data.how === "steady") {
+            // A writer at ten keys a second, Enter after each word: every word whole in the chapter or in a copy named.
+            findChild(page, "saveTimer").interval = 50
+            verify(fixture.sh("for i in $(seq 1 " + Math.round(8 / data.every) + "); do sleep " + data.every + "; echo 另一个程序的第$i行 >>\"$1\"; done &", url))
+            var words = []
+            for (var w = 0; w < 8; ++w) {
+                words.push("Qz" + w + "word")
+                for (var c = 0; c < words[w].length; ++c, wait(100)) keyClick(words[w][c])
+                keyClick(Qt.Key_Return)
+            }
+            tryVerify(function() { return fixture.read(url).indexOf("另一个程序的第" + Math.round(8 / data.every) + "行") > 0 && !page.isModified }, 10000)
+            var places = [fixture.read(url)]
+            for (var n = 0; n < notices.count; ++n) {
+                var told = String(notices.signalArguments[n][0])
+                if (told.indexOf("已存入：") >= 0) places.push(fixture.readPath(told.substring(told.indexOf("已存入：") + 4)))
+            }
+            for (w = 0; w < words.length; ++w)
+                verify(places.some(function(text) { return text.indexOf(words[w]) >= 0 }), words[w] + " in " + places.length)
             return
         }
         page.document.gotoEnd()
