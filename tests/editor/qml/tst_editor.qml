@@ -168,6 +168,10 @@ TestCase {
         return [
             row("mixed line ends", x => hex("第一行" + x + "\r\n" + mixed)),
             { tag: "mixed line ends, typed at the very end", bytes: hex("第一行\r\n" + mixed), end: "Qz", saved: hex("第一行\r\n" + mixed + "Qz") },
+            { tag: "mixed line ends, two far-apart edits saved together", bytes: hex("第一行\r\n" + mixed), end: "Qz", far: true,
+              saved: hex("第一行xy\r\n" + mixed + "Qz") },
+            { tag: "mixed line ends, replace all on 40 lines", bytes: hex("第一行\r\n" + mixed), replace: ["9行", "9列"],
+              saved: hex("第一行\r\n" + mixed.replace(/9行/g, "9列")) },
             row("utf-8", x => hex("第一行" + x + lines)),
             row("utf-8, a stray byte", x => hex("第一") + "ff" + hex("行" + x + lines)),
             row("utf-8, a stray byte ending the line", x => hex("第一行") + "ff" + hex(x + lines)),
@@ -189,10 +193,22 @@ TestCase {
         var edit = page.textArea.textEdit
         var r = edit.positionToRectangle(1)
         mouseClick(edit, edit.width - 30, r.y + r.height / 2)
-        findChild(page, "saveTimer").interval = 50
-        if (row.end)
-            keyClick(Qt.Key_End, Qt.ControlModifier)
-        typeText(row.end || "xy")
+        findChild(page, "saveTimer").interval = row.far ? 100000 : 50
+        if (row.replace) {
+            mainWindow.replace()
+            page.findWidget.findField.text = row.replace[0]
+            page.findWidget.replaceField.text = row.replace[1]
+            page.findWidget.askReplaceAll()
+            page.findWidget.confirmSheet.accept()
+        } else {
+            if (row.far)
+                typeText("xy")
+            if (row.end)
+                keyClick(Qt.Key_End, Qt.ControlModifier)
+            typeText(row.end || "xy")
+        }
+        if (row.far)
+            mainWindow.saveAll()
         if (!row.readOnly) {
             tryVerify(function() { return fixture.readHex(url) === row.saved }, 3000)
             tryCompare(page, "isModified", false, 2000)
