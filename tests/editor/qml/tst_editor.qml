@@ -168,8 +168,8 @@ TestCase {
         return [
             row("mixed line ends", x => hex("第一行" + x + "\r\n" + mixed)),
             { tag: "mixed line ends, typed at the very end", bytes: hex("第一行\r\n" + mixed), end: "Qz", saved: hex("第一行\r\n" + mixed + "Qz") },
-            { tag: "mixed line ends, two far-apart edits saved together", bytes: hex("第一行\r\n" + mixed), end: "Qz", far: true,
-              saved: hex("第一行xy\r\n" + mixed + "Qz") },
+            { tag: "mixed line ends, two far-apart edits saved together", bytes: hex("第一行\r\n" + mixed), far: "第15行",
+              saved: hex("第一行xy\r\n" + mixed.replace("第15行", "第15行Qz")) },
             { tag: "mixed line ends, replace all on 40 lines", bytes: hex("第一行\r\n" + mixed), replace: ["9行", "9列"],
               saved: hex("第一行\r\n" + mixed.replace(/9行/g, "9列")) },
             row("utf-8", x => hex("第一行" + x + lines)),
@@ -200,15 +200,17 @@ TestCase {
             page.findWidget.replaceField.text = row.replace[1]
             page.findWidget.askReplaceAll()
             page.findWidget.confirmSheet.accept()
+        } else if (row.far) {
+            typeText("xy")
+            r = edit.positionToRectangle(edit.text.indexOf(row.far))
+            mouseClick(edit, edit.width - 30, r.y + r.height / 2)
+            typeText("Qz")
+            mainWindow.saveAll()
         } else {
-            if (row.far)
-                typeText("xy")
             if (row.end)
                 keyClick(Qt.Key_End, Qt.ControlModifier)
             typeText(row.end || "xy")
         }
-        if (row.far)
-            mainWindow.saveAll()
         if (!row.readOnly) {
             tryVerify(function() { return fixture.readHex(url) === row.saved }, 3000)
             tryCompare(page, "isModified", false, 2000)
