@@ -565,6 +565,8 @@ TestCase {
             { tag: "the writer's line deleted", how: "deleted", change: "sed -i '/第5行/d' \"$1\"", line: 5, gone: true },
             { tag: "a line inserted and one removed above", how: "deleted", change: "sed -i '2d;3i\\新的一行' \"$1\"", line: 5 },
             { tag: "no final line end, the top changed", how: "deleted", change: "sed -i 's/第1章/新1章/' \"$1\"", line: 20 },
+            { tag: "keys typed while the reload reads", how: "held" },
+            { tag: "Enter typed while the reload reads", how: "held", enter: true },
             { tag: "typing while appended every 0.25 s", how: "steady", every: 0.25 },
             { tag: "typing while appended every 1 s", how: "steady", every: 1 },
             { tag: "book folder deleted and made again", how: "remade" }
@@ -634,6 +636,31 @@ TestCase {
             var before = data.gone ? lines[data.line - 1] : mark
             verify(saved.indexOf(before + "QzNEXT\n") >= 0, saved)
             compare(saved.replace(/QzNEXT\n\n?\u3000*QzLINE/, "").replace("QzCUR", ""), theirs.replace("QzCUR", ""))
+            return
+        }
+        if (data.how === "held") {
+            // The other program's version is renamed over the chapter with a lease on it, so the reload waits to
+            // read it; keys typed meanwhile are taken, and land in the writer's line (or, after an Enter, in a copy).
+            var text = fixture.book(20), end3 = text.indexOf("\n", text.indexOf("第3行"))
+            page.document.gotoPostionByAll(end3)
+            typeText("Qu")
+            verify(fixture.sh("{ cat \"$1\"; echo 另一个程序写的一行; } >\"$1.new\"", url) && fixture.holdRead(url + ".new"))
+            verify(fixture.sh("mv \"$1.new\" \"$1\"", url))
+            tryVerify(function() { return noticeWith("重新载入") !== "" }, 5000)
+            if (data.enter) keyClick(Qt.Key_Return)
+            typeText("QzDURING")
+            verify(page.document.allText.indexOf("QzDURING") > 0)
+            fixture.releaseRead()
+            if (data.enter) {
+                tryVerify(function() { return page.document.allText === text + "另一个程序写的一行\n" }, 5000)
+                var copy = noticeWith("载入时输入的内容已存入：")
+                verify(fixture.readPath(copy.substring(copy.indexOf("：") + 1)).indexOf("QzDURING") > 0, copy)
+                return
+            }
+            var mine = text.substring(0, end3) + "QuQzDURING" + text.substring(end3) + "另一个程序写的一行\n"
+            tryVerify(function() { return page.document.allText === mine }, 5000)
+            mainWindow.saveAll()
+            compare(fixture.read(url), mine)
             return
         }
         if (data.how === "steady") {
