@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -471,16 +472,23 @@ void DocumentLoader::reloadText(int cursor)
     startRead(load, QFuture<DocumentRead>());
 }
 
-void DocumentLoader::finishReload()
+bool DocumentLoader::finishReload()
 {
     if (!m_reloading || !m_reading)
-        return;
+        return true;
+    // A read stalled on its file system is not waited for long.
+    QFuture<DocumentRead> future = m_reading->future();
+    QElapsedTimer waited;
+    waited.start();
+    while (!future.isFinished() && waited.elapsed() < 2000)
+        QThread::msleep(5);
+    if (!future.isFinished())
+        return false;
     QFutureWatcher<DocumentRead>* reading = std::exchange(m_reading, nullptr);
     reading->disconnect(m_parts.document);
     reading->deleteLater();
-    QFuture<DocumentRead> future = reading->future();
-    future.waitForFinished();
     textRead(m_readingLoad, future.result());
+    return true;
 }
 
 void DocumentLoader::setAllText(const QString& text)

@@ -44,8 +44,9 @@ public:
     // was.
     void reloadText(int cursor);
     bool isReloading() const { return m_reloading; }
-    // A reload under way is waited for and its text put in now.
-    void finishReload();
+    // A reload under way is waited for (a while) and its text put in now;
+    // false when its read has not come back.
+    bool finishReload();
     // Replaces the whole text, as a load does.
     void setAllText(const QString& text);
     // A load under way is dropped (its read, or its next part).

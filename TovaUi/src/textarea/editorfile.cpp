@@ -142,9 +142,8 @@ bool EditorFile::save()
     // already holds it.
     if (m_loading)
         return true;
-    // Another program's text being read comes in first, with the writer's
-    // typing carried into it.
-    m_parts.loader->finishReload();
+    if (!reloadIn())
+        return false;
     waitForSaves();
     if (!modified())
         return true;
@@ -171,6 +170,14 @@ bool EditorFile::save()
     return saveAs(m_fileName);
 }
 
+bool EditorFile::reloadIn()
+{
+    if (m_parts.loader->finishReload())
+        return true;
+    message::show(Message::Error, LazyTextDocument::tr("Cannot save: ") + LazyTextDocument::tr("文件正在重新载入"), 5000);
+    return false;
+}
+
 bool EditorFile::saveAs(const QUrl& fileUrl)
 {
     const QString path = fileUrl.isLocalFile() ? fileUrl.toLocalFile() : QString();
@@ -182,7 +189,8 @@ bool EditorFile::saveAs(const QUrl& fileUrl)
         message::show(Message::Error, LazyTextDocument::tr("Cannot save: ") + LazyTextDocument::tr("文件正在载入"), 5000);
         return false;
     }
-    m_parts.loader->finishReload();
+    if (!reloadIn())
+        return false;
     if (!m_textForm.exact()) {
         message::show(Message::Error, LazyTextDocument::tr("Cannot save: ") + unsavableNotice(), 5000);
         return false;
@@ -573,7 +581,7 @@ void EditorFile::keepAtEnd()
 {
     if (m_exiting || m_loading || m_readOnly)
         return;
-    m_parts.loader->finishReload();
+    // A reload still reading is left: the text as the writer has it is kept.
     m_exiting = true; // the writes' results reload nothing now
     waitForSaves();
     if (!modified() || localPath().isEmpty())
