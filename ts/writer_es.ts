@@ -934,6 +934,18 @@ Copyright © los desarrolladores de Penlark.</translation>
         <source>无法保存当前内容的历史记录，未恢复。</source>
         <translation>No se pudo guardar el texto actual en el historial; no se ha restaurado nada.</translation>
     </message>
+    <message>
+        <source>文件已被其他程序修改并重新载入，载入时输入的内容无处存放。</source>
+        <translation>Otro programa modificó el archivo y se ha vuelto a cargar; lo escrito durante la carga no se pudo guardar en ningún sitio.</translation>
+    </message>
+    <message>
+        <source>文件已被其他程序修改并重新载入，载入时输入的内容已存入：%1</source>
+        <translation>Otro programa modificó el archivo y se ha vuelto a cargar; lo escrito durante la carga se guardó en: %1</translation>
+    </message>
+    <message>
+        <source>文件正在重新载入</source>
+        <translation>El archivo se está volviendo a cargar</translation>
+    </message>
 </context>
 <context>
     <name>LibraryPath</name>

@@ -921,6 +921,18 @@
         <source>无法保存当前内容的历史记录，未恢复。</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>文件已被其他程序修改并重新载入，载入时输入的内容无处存放。</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>文件已被其他程序修改并重新载入，载入时输入的内容已存入：%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>文件正在重新载入</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>LibraryPath</name>
