@@ -9,6 +9,7 @@
 #include "textarea/fileidentity.h"
 #include "textarea/lineends.h"
 #include "textarea/lineplaces.h"
+#include "textarea/rawtextcopy.h"
 #include "textarea/lazytextdocument.h"
 #include "textarea/textfileform.h"
 #include "textarea/typingrules.h"
@@ -313,8 +314,10 @@ void DocumentLoader::textRead(const Load& load, const DocumentRead& read)
     const bool resource = load.url.scheme() == QLatin1String("qrc");
     const QString path = resource ? load.url.toString() : load.url.toLocalFile();
     const bool reload = load.reload();
-    if (reload)
+    if (reload) {
         m_reloading = false;
+        m_readingLoad = Load();
+    }
     if (!read.problem.isEmpty()) {
         logWarning(lcEditor) << "cannot open" << path << read.problem;
         message::show(Message::Error, LazyTextDocument::tr("无法打开文件: ") + read.problem, 5000);
@@ -374,15 +377,19 @@ bool DocumentLoader::carryWriter(const Load& load, QString* text, int* cursorAt)
     // Keys typed while the file was read: the one run of text in which the
     // writer's text differs from the one the reload began with.
     bool keysKept = true;
-    if (m_parts.whole->revision() != load.revision && now != load.base) {
-        const int shorter = qMin(now.size(), load.base.size());
+    if (m_parts.whole->revision() != load.revision) {
+        // The base is a raw text (paragraph separators for line breaks).
+        const QString& base = load.base;
+        const auto same = [](QChar a, QChar b) { return a == b || (a == QLatin1Char('\n') && b == QChar::ParagraphSeparator); };
+        const int shorter = qMin(now.size(), base.size());
         int from = 0;
-        while (from < shorter && now.at(from) == load.base.at(from))
+        while (from < shorter && same(now.at(from), base.at(from)))
             ++from;
         int back = 0;
-        while (back < shorter - from && now.at(now.size() - 1 - back) == load.base.at(load.base.size() - 1 - back))
+        while (back < shorter - from && same(now.at(now.size() - 1 - back), base.at(base.size() - 1 - back)))
             ++back;
-        keysKept = place.runFrom >= 0 && from >= place.runFrom && now.size() - back <= place.runFrom + place.runLength;
+        const bool typed = from < now.size() || now.size() != base.size();
+        keysKept = !typed || (place.runFrom >= 0 && from >= place.runFrom && now.size() - back <= place.runFrom + place.runLength);
     }
     if (!keysKept) {
         // Not within the writer's own line: the text as the writer had it
@@ -467,7 +474,8 @@ void DocumentLoader::reloadText(int cursor)
     // its text is in.
     m_reloading = true;
     Load load { ++m_generation, m_parts.file->fileName(), false, qMax(0, cursor) };
-    load.base = m_parts.whole->text();
+    // The copy saves take, shared: nothing is copied unless the writer types.
+    load.base = m_parts.whole->rawCopy().text();
     load.revision = m_parts.whole->revision();
     startRead(load, QFuture<DocumentRead>());
 }
