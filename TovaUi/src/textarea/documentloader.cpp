@@ -297,6 +297,7 @@ void DocumentLoader::startRead(const Load& load, const QFuture<DocumentRead>& be
         if (load.generation != m_generation)
             return;
         m_reading = nullptr;
+        m_readingLoad = Load(); // the writer's text it holds is let go of
         const DocumentRead read = reading->result();
         if (read.changed)
             startRead(load, QFuture<DocumentRead>());
@@ -314,10 +315,8 @@ void DocumentLoader::textRead(const Load& load, const DocumentRead& read)
     const bool resource = load.url.scheme() == QLatin1String("qrc");
     const QString path = resource ? load.url.toString() : load.url.toLocalFile();
     const bool reload = load.reload();
-    if (reload) {
+    if (reload)
         m_reloading = false;
-        m_readingLoad = Load();
-    }
     if (!read.problem.isEmpty()) {
         logWarning(lcEditor) << "cannot open" << path << read.problem;
         message::show(Message::Error, LazyTextDocument::tr("无法打开文件: ") + read.problem, 5000);
@@ -495,7 +494,7 @@ bool DocumentLoader::finishReload()
     QFutureWatcher<DocumentRead>* reading = std::exchange(m_reading, nullptr);
     reading->disconnect(m_parts.document);
     reading->deleteLater();
-    textRead(m_readingLoad, future.result());
+    textRead(std::exchange(m_readingLoad, Load()), future.result());
     return true;
 }
 

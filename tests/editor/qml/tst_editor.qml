@@ -650,6 +650,10 @@ TestCase {
             if (data.enter) keyClick(Qt.Key_Return)
             typeText("QzDURING")
             verify(page.document.allText.indexOf("QzDURING") > 0)
+            if (!data.enter) { // a save waits for the read a while, then says why it cannot
+                mainWindow.saveAll()
+                verify(noticeWith("文件正在重新载入") !== "")
+            }
             fixture.releaseRead()
             if (data.enter) {
                 tryVerify(function() { return page.document.allText === text + "另一个程序写的一行\n" }, 5000)
@@ -658,8 +662,8 @@ TestCase {
                 return
             }
             var mine = text.substring(0, end3) + "QuQzDURING" + text.substring(end3) + "另一个程序写的一行\n"
-            tryVerify(function() { return page.document.allText === mine }, 5000)
-            mainWindow.saveAll()
+            mainWindow.saveAll() // the read is put in first
+            compare(page.document.allText, mine)
             compare(fixture.read(url), mine)
             return
         }
