@@ -1066,7 +1066,9 @@ private slots:
         QTest::addRow("the writer's line changed") << "a\nb|b\nc" << "a|\nB\nc";
         QTest::addRow("the first line changed") << "ab|c\nd" << "|xbc\nd";
         QTest::addRow("the writer's own typing") << "第5行QzQz|以后\n第6行" << "第5行|以后\n第6行";
-        QTest::addRow("typing in an empty line, lines inserted above") << "a\nQz|\nb" << "x\na|\n\nb";
+        QTest::addRow("typing in an empty line, lines inserted above") << "a\nQz|\nb" << "x\na\n|\nb";
+        QTest::addRow("own typing with an Enter") << "a\nb\nQz|c\nd" << "x\na\nb|c\nd";
+        QTest::addRow("the other program's line after the writer's") << "a\n　　|" << "a|\n　　另一行\n";
         QTest::addRow("own typing, a line inserted just above") << "a\n第Qz|行\nb" << "a\nx\n第|行\nb";
         QTest::addRow("no final line end, the top changed") << "a\nlast|" << "A\nlast|";
         QTest::addRow("a final line end added") << "a\nlast|" << "a\nlast|\n";

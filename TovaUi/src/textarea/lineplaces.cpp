@@ -21,8 +21,9 @@ QStringRef lineRef(const QString& text, const QVector<int>& starts, int line)
     return text.midRef(starts.at(line), end - starts.at(line));
 }
 
-// Where a run of characters at column `column` of mine began, when theirs is
-// mine without that run; -1 when it is not.
+// Where a run of characters ending at column `column` of mine (typing ends
+// at the cursor) began, when theirs is mine without that run; -1 when it is
+// not.
 int ownRunStart(const QStringRef& mine, const QStringRef& theirs, int column)
 {
     const int run = mine.size() - theirs.size();
@@ -32,15 +33,24 @@ int ownRunStart(const QStringRef& mine, const QStringRef& theirs, int column)
     while (prefix < theirs.size() && mine.at(prefix) == theirs.at(prefix))
         ++prefix;
     int suffix = 0;
-    while (suffix < theirs.size() - prefix && mine.at(mine.size() - 1 - suffix) == theirs.at(theirs.size() - 1 - suffix))
+    while (suffix < theirs.size() && mine.at(mine.size() - 1 - suffix) == theirs.at(theirs.size() - 1 - suffix))
         ++suffix;
-    if (prefix + suffix != theirs.size())
-        return -1;
-    // The run may begin anywhere from theirs.size() - suffix to prefix; it
-    // must hold the column (or end there).
-    const int from = qMax(theirs.size() - suffix, column - run);
-    const int to = qMin(prefix, column);
-    return from <= to ? to : -1;
+    // The run may begin anywhere from theirs.size() - suffix to prefix.
+    const int start = column - run;
+    return start >= theirs.size() - suffix && start <= prefix ? start : -1;
+}
+
+// Whether a run of text is what an Enter and typing after it make: line
+// breaks and indentation, then words without a break. Else the run may hold
+// (the words of) lines the other program removed.
+bool typedAfterEnter(const QStringRef& run)
+{
+    const int lastBreak = run.lastIndexOf(QLatin1Char('\n'));
+    for (int k = 0; k < lastBreak; ++k) {
+        if (!run.at(k).isSpace())
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -138,6 +148,22 @@ LinePlaces::Place LinePlaces::place(int at) const
         ++next;
     const int firstAfter = previous >= 0 ? lineAfter(previous) + 1 : 0;
     const int endAfter = next < m_beforeStarts.size() ? lineAfter(next) : m_afterStarts.size();
+    // The writer's own typing: the text between the lines both hold around
+    // the place is, in after, what it is in before but for one run of text
+    // at the place (which may begin with an Enter). Not when after holds no
+    // line there: that is the writer's line removed.
+    if (firstAfter < endAfter) {
+        const int from = previous >= 0 ? m_beforeStarts.at(previous) + lineLength(m_beforeStarts, m_before.size(), previous) : 0;
+        const int to = next < m_beforeStarts.size() ? m_beforeStarts.at(next) : m_before.size();
+        const int held = previous >= 0 ? lineAfter(previous) : -1;
+        const int afterFrom = held >= 0 ? m_afterStarts.at(held) + lineLength(m_afterStarts, m_after.size(), held) : 0;
+        const int afterTo = endAfter < m_afterStarts.size() ? m_afterStarts.at(endAfter) : m_after.size();
+        const QStringRef theirs = m_after.midRef(afterFrom, afterTo - afterFrom);
+        const int start = ownRunStart(m_before.midRef(from, to - from), theirs, at - from);
+        const int length = to - from - theirs.size();
+        if (start >= 0 && typedAfterEnter(m_before.midRef(from + start, length)))
+            return { afterFrom + start, from + start, length };
+    }
     // The writer's own line: first the one at the same distance into the
     // changed lines from the line both hold before them or after them,
     // then the others (a few). An empty line there may be anybody's.

@@ -566,7 +566,7 @@ TestCase {
             { tag: "a line inserted and one removed above", how: "deleted", change: "sed -i '2d;3i\\新的一行' \"$1\"", line: 5 },
             { tag: "no final line end, the top changed", how: "deleted", change: "sed -i 's/第1章/新1章/' \"$1\"", line: 20 },
             { tag: "keys typed while the reload reads", how: "held" },
-            { tag: "Enter typed while the reload reads", how: "held", enter: true },
+            { tag: "keys typed in two places while the reload reads", how: "held", elsewhere: true },
             { tag: "typing while appended every 0.25 s", how: "steady", every: 0.25 },
             { tag: "typing while appended every 1 s", how: "steady", every: 1 },
             { tag: "book folder deleted and made again", how: "remade" }
@@ -647,16 +647,19 @@ TestCase {
             verify(fixture.sh("{ cat \"$1\"; echo 另一个程序写的一行; } >\"$1.new\"", url) && fixture.holdRead(url + ".new"))
             verify(fixture.sh("mv \"$1.new\" \"$1\"", url))
             tryVerify(function() { return noticeWith("重新载入") !== "" }, 5000)
-            if (data.enter) keyClick(Qt.Key_Return)
             typeText("QzDURING")
+            if (data.elsewhere) {
+                page.document.gotoPostionByAll(page.document.allText.indexOf("第10行"))
+                typeText("QzELSE")
+            }
             verify(page.document.allText.indexOf("QzDURING") > 0)
-            if (!data.enter) { // a save waits for the read a while, then says why it cannot
+            if (!data.elsewhere) { // a save waits for the read a while, then says why it cannot
                 mainWindow.saveAll()
                 verify(noticeWith("文件正在重新载入") !== "")
             }
             fixture.releaseRead()
-            if (data.enter) {
-                tryVerify(function() { return page.document.allText === text + "另一个程序写的一行\n" }, 5000)
+            if (data.elsewhere) { // the line the writer is in keeps its typing; all of it is in a copy named
+                tryVerify(function() { return page.document.allText === text.replace("第10行", "QzELSE第10行") + "另一个程序写的一行\n" }, 5000)
                 var copy = noticeWith("载入时输入的内容已存入：")
                 verify(fixture.readPath(copy.substring(copy.indexOf("：") + 1)).indexOf("QzDURING") > 0, copy)
                 return
@@ -704,7 +707,8 @@ TestCase {
         if (data.how === "timeback") {
             verify(fixture.sh("cp -p \"$1\" \"$1.x\" && sed -i s/第1章/新1章/ \"$1.x\" && touch -r \"$1\" \"$1.x\" && cp -p \"$1.x\" \"$1\"", url))
             var theirs = fixture.read(url)
-            tryVerify(function() { return !page.loading && page.document.allText === theirs }, 5000)
+            // The writer's typing in a line the other program left alone stays in it.
+            tryVerify(function() { return !page.loading && page.document.allText === theirs + "mine" }, 5000)
             verify(theirs.indexOf("新1章") === 0 && noticeWith("未保存的修改已存入：") !== "")
             return
         }
