@@ -155,8 +155,8 @@ LinePlaces::Place LinePlaces::place(int at) const
     if (firstAfter < endAfter) {
         const int from = previous >= 0 ? m_beforeStarts.at(previous) + lineLength(m_beforeStarts, m_before.size(), previous) : 0;
         const int to = next < m_beforeStarts.size() ? m_beforeStarts.at(next) : m_before.size();
-        const int held = previous >= 0 ? lineAfter(previous) : -1;
-        const int afterFrom = held >= 0 ? m_afterStarts.at(held) + lineLength(m_afterStarts, m_after.size(), held) : 0;
+        const int before = previous >= 0 ? lineAfter(previous) : -1;
+        const int afterFrom = before >= 0 ? m_afterStarts.at(before) + lineLength(m_afterStarts, m_after.size(), before) : 0;
         const int afterTo = endAfter < m_afterStarts.size() ? m_afterStarts.at(endAfter) : m_after.size();
         const QStringRef theirs = m_after.midRef(afterFrom, afterTo - afterFrom);
         const int start = ownRunStart(m_before.midRef(from, to - from), theirs, at - from);

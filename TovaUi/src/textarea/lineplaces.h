@@ -14,9 +14,11 @@
 // before it that both hold, the start of the text when none does: never into
 // a line only the other version holds, never after a line end the text does
 // not have, never in front of the next line's indentation. One exception
-// keeps the writer's own line: when the other version holds it as it is but
-// for one run of characters at the place (the writer's typing the other
-// version has not got), the place goes where that run began.
+// keeps the writer's own typing, which the other version has not got: when
+// that version holds the lines around the place as they are but for one run
+// of text ending at the place (words typed, perhaps after an Enter), the
+// place goes where that run began, and the run is told. A run that would
+// hold another line's words is that line removed by the other program.
 class LinePlaces
 {
 public:
