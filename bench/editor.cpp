@@ -271,6 +271,23 @@ int main(int argc, char* argv[])
     if (doc.allRawText().contains(QStringLiteral("天")) || doc.isModified())
         return 9;
 
+    // Another program appends a line to the book: from the append to its
+    // text in the document, the writer's place carried into it.
+    {
+        const int lines = doc.lineCount();
+        doc.gotoLine(50000);
+        QFile file(path);
+        timer.restart();
+        if (!file.open(QIODevice::Append) || file.write("另一个程序写的一行\n") <= 0)
+            return 1;
+        file.close();
+        while (doc.lineCount() != lines + 1)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 1);
+        report("reload_after_append", msSince(timer));
+        if (doc.isModified() || doc.cursorLineNumber() != 50000)
+            return 10;
+    }
+
     // Select all and delete through the text area.
     timer.restart();
     doc.selectAll();

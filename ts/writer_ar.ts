@@ -979,6 +979,18 @@
         <translation>تعذّر حفظ النص الحالي في السجل؛ لم تتم الاستعادة.</translation>
     </message>
     <message>
+        <source>文件已被其他程序修改并重新载入，载入时输入的内容无处存放。</source>
+        <translation>عدّل برنامج آخر الملف وأُعيد تحميله؛ تعذّر حفظ ما كُتب أثناء إعادة التحميل في أي مكان.</translation>
+    </message>
+    <message>
+        <source>文件已被其他程序修改并重新载入，载入时输入的内容已存入：%1</source>
+        <translation>عدّل برنامج آخر الملف وأُعيد تحميله؛ ما كُتب أثناء إعادة التحميل محفوظ في: %1</translation>
+    </message>
+    <message>
+        <source>文件正在重新载入</source>
+        <translation>يُعاد تحميل الملف</translation>
+    </message>
+    <message>
         <source>无法记录副本所属的文档</source>
         <translation>تعذّر تسجيل المستند الذي تعود إليه النسخة</translation>
     </message>

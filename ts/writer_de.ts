@@ -939,6 +939,18 @@ Dieses Dokument schließen?</translation>
         <translation>Der aktuelle Text konnte nicht im Verlauf gespeichert werden; nichts wurde wiederhergestellt.</translation>
     </message>
     <message>
+        <source>文件已被其他程序修改并重新载入，载入时输入的内容无处存放。</source>
+        <translation>Die Datei wurde von einem anderen Programm geändert und neu geladen; was während des Ladens getippt wurde, konnte nirgends gesichert werden.</translation>
+    </message>
+    <message>
+        <source>文件已被其他程序修改并重新载入，载入时输入的内容已存入：%1</source>
+        <translation>Die Datei wurde von einem anderen Programm geändert und neu geladen; was während des Ladens getippt wurde, ist gesichert in: %1</translation>
+    </message>
+    <message>
+        <source>文件正在重新载入</source>
+        <translation>Die Datei wird neu geladen</translation>
+    </message>
+    <message>
         <source>无法记录副本所属的文档</source>
         <translation>es lässt sich nicht vermerken, zu welchem Dokument die Kopie gehört</translation>
     </message>

@@ -939,6 +939,18 @@ Close this document?</translation>
         <translation>The current text could not be kept in the history; nothing was restored.</translation>
     </message>
     <message>
+        <source>文件已被其他程序修改并重新载入，载入时输入的内容无处存放。</source>
+        <translation>The file was changed by another program and reloaded; what was typed while it reloaded could be kept nowhere.</translation>
+    </message>
+    <message>
+        <source>文件已被其他程序修改并重新载入，载入时输入的内容已存入：%1</source>
+        <translation>The file was changed by another program and reloaded; what was typed while it reloaded was kept in: %1</translation>
+    </message>
+    <message>
+        <source>文件正在重新载入</source>
+        <translation>The file is being reloaded</translation>
+    </message>
+    <message>
         <source>无法记录副本所属的文档</source>
         <translation>cannot note which document the copy is of</translation>
     </message>

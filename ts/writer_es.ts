@@ -939,6 +939,18 @@ Copyright © los desarrolladores de Penlark.</translation>
         <translation>No se pudo guardar el texto actual en el historial; no se ha restaurado nada.</translation>
     </message>
     <message>
+        <source>文件已被其他程序修改并重新载入，载入时输入的内容无处存放。</source>
+        <translation>Otro programa modificó el archivo y se ha vuelto a cargar; lo escrito durante la carga no se pudo guardar en ningún sitio.</translation>
+    </message>
+    <message>
+        <source>文件已被其他程序修改并重新载入，载入时输入的内容已存入：%1</source>
+        <translation>Otro programa modificó el archivo y se ha vuelto a cargar; lo escrito durante la carga se guardó en: %1</translation>
+    </message>
+    <message>
+        <source>文件正在重新载入</source>
+        <translation>El archivo se está volviendo a cargar</translation>
+    </message>
+    <message>
         <source>无法记录副本所属的文档</source>
         <translation>no se puede anotar a qué documento pertenece la copia</translation>
     </message>

@@ -939,6 +939,18 @@ Fermer ce document ?</translation>
         <translation>Le texte actuel n’a pas pu être conservé dans l’historique ; rien n’a été restauré.</translation>
     </message>
     <message>
+        <source>文件已被其他程序修改并重新载入，载入时输入的内容无处存放。</source>
+        <translation>Le fichier a été modifié par un autre programme et rechargé ; ce qui a été saisi pendant le rechargement n'a pu être conservé nulle part.</translation>
+    </message>
+    <message>
+        <source>文件已被其他程序修改并重新载入，载入时输入的内容已存入：%1</source>
+        <translation>Le fichier a été modifié par un autre programme et rechargé ; ce qui a été saisi pendant le rechargement est conservé dans : %1</translation>
+    </message>
+    <message>
+        <source>文件正在重新载入</source>
+        <translation>Le fichier est en cours de rechargement</translation>
+    </message>
+    <message>
         <source>无法记录副本所属的文档</source>
         <translation>impossible de noter à quel document appartient la copie</translation>
     </message>

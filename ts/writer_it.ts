@@ -939,6 +939,18 @@ Chiudere questo documento?</translation>
         <translation>Non è stato possibile conservare il testo attuale nella cronologia; non è stato ripristinato nulla.</translation>
     </message>
     <message>
+        <source>文件已被其他程序修改并重新载入，载入时输入的内容无处存放。</source>
+        <translation>Il file è stato modificato da un altro programma e ricaricato; quanto digitato durante il caricamento non è stato possibile conservarlo.</translation>
+    </message>
+    <message>
+        <source>文件已被其他程序修改并重新载入，载入时输入的内容已存入：%1</source>
+        <translation>Il file è stato modificato da un altro programma e ricaricato; quanto digitato durante il caricamento è stato conservato in: %1</translation>
+    </message>
+    <message>
+        <source>文件正在重新载入</source>
+        <translation>Il file è in fase di ricaricamento</translation>
+    </message>
+    <message>
         <source>无法记录副本所属的文档</source>
         <translation>impossibile annotare a quale documento appartiene la copia</translation>
     </message>

@@ -929,6 +929,18 @@ Copyright © Penlark 開発者</translation>
         <translation>現在の内容を履歴に保存できませんでした。復元していません。</translation>
     </message>
     <message>
+        <source>文件已被其他程序修改并重新载入，载入时输入的内容无处存放。</source>
+        <translation>ファイルが他のプログラムによって変更され、再読み込みされました。読み込み中に入力した内容を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>文件已被其他程序修改并重新载入，载入时输入的内容已存入：%1</source>
+        <translation>ファイルが他のプログラムによって変更され、再読み込みされました。読み込み中に入力した内容の保存先：%1</translation>
+    </message>
+    <message>
+        <source>文件正在重新载入</source>
+        <translation>ファイルを再読み込みしています</translation>
+    </message>
+    <message>
         <source>无法记录副本所属的文档</source>
         <translation>コピーがどの文書のものか記録できません</translation>
     </message>

@@ -929,6 +929,18 @@ Copyright © Penlark 개발자</translation>
         <translation>현재 내용을 기록에 저장할 수 없습니다. 복원하지 않았습니다.</translation>
     </message>
     <message>
+        <source>文件已被其他程序修改并重新载入，载入时输入的内容无处存放。</source>
+        <translation>다른 프로그램이 파일을 수정하여 다시 불러왔습니다. 불러오는 동안 입력한 내용을 보관할 곳이 없습니다.</translation>
+    </message>
+    <message>
+        <source>文件已被其他程序修改并重新载入，载入时输入的内容已存入：%1</source>
+        <translation>다른 프로그램이 파일을 수정하여 다시 불러왔습니다. 불러오는 동안 입력한 내용은 다음에 보관되었습니다: %1</translation>
+    </message>
+    <message>
+        <source>文件正在重新载入</source>
+        <translation>파일을 다시 불러오는 중입니다</translation>
+    </message>
+    <message>
         <source>无法记录副本所属的文档</source>
         <translation>사본이 어느 문서의 것인지 기록할 수 없습니다</translation>
     </message>

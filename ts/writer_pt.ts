@@ -939,6 +939,18 @@ Fechar este documento?</translation>
         <translation>Não foi possível guardar o texto atual no histórico; nada foi restaurado.</translation>
     </message>
     <message>
+        <source>文件已被其他程序修改并重新载入，载入时输入的内容无处存放。</source>
+        <translation>O arquivo foi alterado por outro programa e recarregado; o que foi digitado durante o carregamento não pôde ser guardado.</translation>
+    </message>
+    <message>
+        <source>文件已被其他程序修改并重新载入，载入时输入的内容已存入：%1</source>
+        <translation>O arquivo foi alterado por outro programa e recarregado; o que foi digitado durante o carregamento foi guardado em: %1</translation>
+    </message>
+    <message>
+        <source>文件正在重新载入</source>
+        <translation>O arquivo está sendo recarregado</translation>
+    </message>
+    <message>
         <source>无法记录副本所属的文档</source>
         <translation>não é possível anotar a que documento pertence a cópia</translation>
     </message>

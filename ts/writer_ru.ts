@@ -949,6 +949,18 @@
         <translation>Не удалось сохранить текущий текст в истории; ничего не восстановлено.</translation>
     </message>
     <message>
+        <source>文件已被其他程序修改并重新载入，载入时输入的内容无处存放。</source>
+        <translation>Файл изменён другой программой и перезагружен; набранное во время загрузки сохранить было негде.</translation>
+    </message>
+    <message>
+        <source>文件已被其他程序修改并重新载入，载入时输入的内容已存入：%1</source>
+        <translation>Файл изменён другой программой и перезагружен; набранное во время загрузки сохранено в: %1</translation>
+    </message>
+    <message>
+        <source>文件正在重新载入</source>
+        <translation>Файл перезагружается</translation>
+    </message>
+    <message>
         <source>无法记录副本所属的文档</source>
         <translation>не удаётся записать, к какому документу относится копия</translation>
     </message>

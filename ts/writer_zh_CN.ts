@@ -926,6 +926,18 @@
         <translation type="unfinished" />
     </message>
     <message>
+        <source>文件已被其他程序修改并重新载入，载入时输入的内容无处存放。</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>文件已被其他程序修改并重新载入，载入时输入的内容已存入：%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>文件正在重新载入</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <source>无法记录副本所属的文档</source>
         <translation type="unfinished" />
     </message>

@@ -929,6 +929,18 @@
         <translation>無法儲存目前內容的歷史記錄，未還原。</translation>
     </message>
     <message>
+        <source>文件已被其他程序修改并重新载入，载入时输入的内容无处存放。</source>
+        <translation>檔案已被其他程式修改並重新載入，載入時輸入的內容無處存放。</translation>
+    </message>
+    <message>
+        <source>文件已被其他程序修改并重新载入，载入时输入的内容已存入：%1</source>
+        <translation>檔案已被其他程式修改並重新載入，載入時輸入的內容已存入：%1</translation>
+    </message>
+    <message>
+        <source>文件正在重新载入</source>
+        <translation>檔案正在重新載入</translation>
+    </message>
+    <message>
         <source>无法记录副本所属的文档</source>
         <translation>無法記錄副本所屬的文件</translation>
     </message>

@@ -154,9 +154,12 @@ wordsType count::countString(const QString& input, bool dialogue, const QList<QS
                 i += kept - 1;
         }
         if (c == '\n' || c == 0x2029) {
+            // A run of punctuation ends with its line, as it does at the
+            // end of a line counted alone.
             paragraphPending = true;
             inNumber = false;
             inWord = false;
+            inPunctuation = false;
             continue;
         }
         if (paragraphPending)

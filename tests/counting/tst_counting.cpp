@@ -156,6 +156,8 @@ private slots:
         const auto kept = [](std::initializer_list<ushort> bytes) { QString t; for (ushort b : bytes) t += QChar(ushort(0xdc00 | b)); return t; };
         QTest::newRow("kept paragraph separator") << "a" + kept({ 0xe2, 0x80, 0xa9 }) + "b" << false << d << QVector<int>{ 0, 2, 0, 0, 0, 0, 2 } << none;
         QTest::newRow("kept frame mark") << "a" + kept({ 0xef, 0xb7, 0x90 }) << false << d << QVector<int>{ 1, 1, 0, 0, 0, 0, 1 } << none;
+        QTest::newRow("punctuation around a kept paragraph separator") << "a!" + kept({ 0xe2, 0x80, 0xa9 }) + "!b" << false << d << QVector<int>{ 0, 2, 0, 0, 0, 2, 2 } << none;
+        QTest::newRow("punctuation around a line feed") << "a!\n!b" << false << d << QVector<int>{ 0, 2, 0, 0, 0, 2, 2 } << none;
         QTest::newRow("stray kept bytes") << "a" + kept({ 0xe2, 0x80 }) + "b" << false << d << QVector<int>{ 2, 2, 0, 0, 0, 0, 1 } << none;
         QTest::newRow("english") << "Hello, world!" << false << d << QVector<int>{ 0, 2, 0, 0, 1, 2, 1 } << none;
         QTest::newRow("ascii dots") << "..." << false << d << QVector<int>{ 0, 1, 0, 0, 0, 1, 1 } << none;

@@ -11,6 +11,7 @@
 #include "document/count.h"
 #include "document/counthandler.h"
 #include "document/lumocounter.h"
+#include "editorpage.h"
 #include "mainengine.h"
 #include "testfiles.h"
 #include "TovaUi/textarea/lazytextdocument.h"
@@ -32,6 +33,8 @@
 #include <QQuickTextDocument>
 #include <QQuickWindow>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <QTextBlock>
 #include <QWheelEvent>
 
@@ -1029,6 +1032,86 @@ private slots:
             QVERIFY2(error.isEmpty(), qPrintable(error + QStringLiteral("\n") + session.replay()));
         }
         qInfo().noquote() << session.summary();
+    }
+
+    // Another program changes the open chapter while the writer has typed in it: a random book of mixed line ends,
+    // with or without a final one, lines inserted, removed or changed anywhere (the writer's line and both ends too).
+    // After the reload the writer types a marker and Enter on the real page and saves: the marker stands in the
+    // writer's line, kept with the writer's typing, or at the end of the nearest line before it that both versions
+    // hold (the start when none); every other byte is the other program's, and the new line break is the end of the
+    // line it split. The oracle knows which lines the change kept.
+    void reloadsCarryTheWriter()
+    {
+        const QString ends[] = { QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\r") };
+        const auto bare = [](const QString& line) { return line.left(line.indexOf(QRegularExpression(QStringLiteral("[\r\n]|$")))); };
+        EditorPage page;
+        const auto type = [&](const char* keys) { for (; *keys; ++keys) QTest::keyClick(page.window.data(), *keys); };
+        for (quint32 seed = 1; seed <= quint32(environmentNumber("PENLARK_RELOAD_SEEDS", 200)); ++seed) {
+            QRandomGenerator random(seed);
+            const auto line = [&](const QString& text) { return text + ends[random.bounded(3)]; };
+            QStringList book; // each line with its end
+            for (int i = random.bounded(1, 25); i > 0; --i)
+                book << line(QStringLiteral("　　第%1行").arg(book.size()) + QString(random.bounded(4), QChar(0x5c71)));
+            if (random.bounded(2))
+                book.last() = bare(book.last());
+            const QString path = m_folder + QStringLiteral("/reload%1.txt").arg(seed);
+            QVERIFY(page.open(&m_engine, path, book.join(QString())));
+            const int writer = random.bounded(book.size()), column = random.bounded(bare(book.at(writer)).size() + 1);
+            QVERIFY(QMetaObject::invokeMethod(page.document, "gotoPostionByAll", Q_ARG(int, normalised(book.mid(0, writer).join(QString())).size() + column)));
+            type("Qu");
+            QVector<int> kept; // for each line of theirs, the line of the book it is, or -1
+            for (int i = 0; i < book.size(); ++i)
+                kept << i;
+            QStringList theirs = book;
+            for (int change = random.bounded(1, 5), fresh = 0; change > 0; --change) {
+                const int kind = random.bounded(3), last = theirs.size() - 1;
+                int at = random.bounded(theirs.size() + 1);
+                if (at > last && (kind || bare(theirs.last()) == theirs.last()))
+                    at = last; // nothing is glued to a last line without an end
+                for (int k = random.bounded(1, 3); k > 0 && at < theirs.size(); --k) {
+                    if (kind == 0)
+                        theirs.insert(at, line(QStringLiteral("新%1").arg(++fresh))), kept.insert(at, -1);
+                    else if (kind == 1 && theirs.size() > 1)
+                        theirs.removeAt(at), kept.removeAt(at);
+                    else if (kind == 2)
+                        theirs[at] = QStringLiteral("改%1").arg(++fresh) + theirs.at(at).mid(bare(theirs.at(at)).size()), kept[at] = -1;
+                }
+            }
+            if (theirs == book) // a change it is
+                theirs.prepend(line(QStringLiteral("新"))), kept.prepend(-1);
+            // Where the marker goes (in the document and in the file), the writer's typing that stays, and the end
+            // the Enter makes: the line's own, or for a last line without one the file's most frequent.
+            int place = 0, head = 0, best = -1, counts[3] = { 0, 0, 0 }, first = -1;
+            QString own, end;
+            for (int i = 0, offset = 0, raw = 0; i < theirs.size(); offset += normalised(theirs.at(i)).size(), raw += theirs.at(i).size(), ++i) {
+                const QString lineEnd = theirs.at(i).mid(bare(theirs.at(i)).size());
+                for (int e = 0; e < 3; ++e)
+                    counts[e] += lineEnd == ends[e] && (first >= 0 || (first = e) >= 0);
+                if (kept.at(i) == writer)
+                    place = offset + column, head = raw + column, best = writer, own = QStringLiteral("Qu"), end = lineEnd;
+                else if (kept.at(i) >= 0 && kept.at(i) < writer && kept.at(i) > best)
+                    place = offset + bare(theirs.at(i)).size(), head = raw + bare(theirs.at(i)).size(), best = kept.at(i), end = lineEnd;
+                else if (best < 0)
+                    end = lineEnd;
+            }
+            if (best < 0)
+                end = theirs.first().mid(bare(theirs.first()).size());
+            for (int e = 0, most = qMax(0, first); e < 3 && end.isEmpty(); ++e) // the first found of the most frequent
+                most = counts[e] > counts[most] ? e : most, end = e == 2 ? ends[most] : QString();
+            const QString file = theirs.join(QString());
+            QSaveFile outside(path);
+            QVERIFY(outside.open(QIODevice::WriteOnly) && outside.write(file.toUtf8()) && outside.commit());
+            const QString shown = normalised(file).insert(place, own), where = QStringLiteral("seed %1").arg(seed);
+            QVERIFY2(QTest::qWaitFor([&] { return page.document->property("allText").toString() == shown; }, 5000), qPrintable(where));
+            type("Mk");
+            QTest::keyClick(page.window.data(), Qt::Key_Return);
+            QVERIFY(QMetaObject::invokeMethod(page.document, "save"));
+            const QString saved = QString::fromUtf8(readTestFile(path)), before = file.left(head) + own + QStringLiteral("Mk") + end;
+            const QString made = saved.mid(before.size(), saved.size() - before.size() - (file.size() - head));
+            QVERIFY2(saved.startsWith(before) && saved.endsWith(file.mid(head)) && QRegularExpression(QStringLiteral("^(\r\n|\r|\n)?\u3000*$")).match(made).hasMatch()
+                    && saved.size() >= before.size() + file.size() - head,
+                qPrintable(where + QStringLiteral(": ") + QString::fromLatin1(saved.toUtf8().toPercentEncoding())));
+        }
     }
 
 private:

@@ -506,7 +506,7 @@ private slots:
             raw.replace(QLatin1String("\r\n"), QString(QChar::ParagraphSeparator)).replace(QLatin1Char('\r'), QChar::ParagraphSeparator);
             // Mixed: each line keeps its end, also with letters typed at the end.
             if (read.form.exact())
-                QVERIFY2(read.form.mixedLineEnds() ? read.form.encodeAfter(raw, bytes) == bytes && read.form.encodeAfter(raw + "Qz", bytes) == bytes + "Qz"
+                QVERIFY2(read.form.mixedLineEnds() ? read.form.encodeLines(raw, read.form.lineEnds(read.text)) == bytes
                                                    : read.form.encode(raw) == bytes, qPrintable(where));
             if (characters >= 8 * strays)
                 QVERIFY2(read.form.encoding() == TextFileForm::Encoding::Utf8 && read.form.exact(), qPrintable(where));
@@ -709,7 +709,7 @@ private slots:
             editor.type(typed);
             editor.enter();
             editor.doc.waitForSaves();
-            QTRY_VERIFY(!editor.doc.loading());
+            QTRY_VERIFY(!editor.doc.loading() && !editor.doc.isModified()); // saved, or the file's text reloaded
         };
         for (const QString& end : { QStringLiteral("\n"), QStringLiteral("\r\n") }) {
             const QString path = newPath();

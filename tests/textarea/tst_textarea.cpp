@@ -8,6 +8,7 @@
 #include "TovaUi/function/function.h"
 #include "TovaUi/function/message.h"
 #include "TovaUi/textarea/lazytextdocument.h"
+#include "TovaUi/textarea/lineplaces.h"
 
 #include <QClipboard>
 #include <QQmlComponent>
@@ -1063,6 +1064,98 @@ private slots:
         for (char c : QByteArray("y")) QTest::keyClick(window, c);
         QCOMPARE(doc->allRawText(), QStringLiteral("zy"));
         QCOMPARE(linesDroppingShapes(edit), 0);
+    }
+
+    // A place carried from one version of a text to another ('|' marks it
+    // in both): its line and column where both hold the line, else the end
+    // of the nearest line before it that both hold.
+    void linePlaces_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addRow("a line inserted above") << "a\nb|c\nd" << "x\na\nb|c\nd";
+        QTest::addRow("a line removed above, one inserted below") << "a\nb\nc|d\ne" << "a\nc|d\nx\ne";
+        QTest::addRow("the writer's line removed") << "　　第1行\n　　第2行|\n　　第3行" << "　　第1行|\n　　第3行";
+        QTest::addRow("the writer's line changed") << "a\nb|b\nc" << "a|\nB\nc";
+        QTest::addRow("the first line changed") << "ab|c\nd" << "|xbc\nd";
+        QTest::addRow("the writer's own typing") << "第5行QzQz|以后\n第6行" << "第5行|以后\n第6行";
+        QTest::addRow("typing in an empty line, lines inserted above") << "a\nQz|\nb" << "x\na\n|\nb";
+        QTest::addRow("own typing with an Enter") << "a\nb\nQz|c\nd" << "x\na\nb|c\nd";
+        QTest::addRow("the other program's line after the writer's") << "a\n　　|" << "a|\n　　另一行\n";
+        QTest::addRow("own typing, a line inserted just above") << "a\n第Qz|行\nb" << "a\nx\n第|行\nb";
+        QTest::addRow("no final line end, the top changed") << "a\nlast|" << "A\nlast|";
+        QTest::addRow("a final line end added") << "a\nlast|" << "a\nlast|\n";
+        QTest::addRow("after the final line end") << "a\n|" << "b\na\n|";
+        QTest::addRow("the last line removed") << "a\nb|" << "a|";
+        QTest::addRow("everything new") << "a\nb|" << "|c\nd";
+    }
+
+    void linePlaces()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        const int at = before.indexOf(QLatin1Char('|'));
+        const int expected = after.indexOf(QLatin1Char('|'));
+        QCOMPARE(LinePlaces(before.remove(at, 1), after.remove(expected, 1)).carry(at), expected);
+    }
+
+    // Random versions of a book of different lines: lines inserted, removed
+    // and changed anywhere, the writer's line and both ends included, some
+    // of the writer's typing in its line. The oracle knows which lines the
+    // change kept.
+    void linePlacesRandom()
+    {
+        for (quint32 seed = 1; seed <= 400; ++seed) {
+            QRandomGenerator random(seed);
+            QStringList lines;
+            for (int i = random.bounded(1, 30); i > 0; --i)
+                lines << QStringLiteral("　　第%1行").arg(lines.size()) + QString(random.bounded(4), QChar(0x5c71));
+            QVector<int> kept; // for each line of after, the line of before it is, or -1
+            for (int i = 0; i < lines.size(); ++i)
+                kept << i;
+            QStringList after = lines;
+            int fresh = 0;
+            for (int change = random.bounded(1, 6); change > 0; --change) {
+                const int at = random.bounded(after.size() + 1);
+                const int count = random.bounded(1, 4);
+                const int kind = random.bounded(3);
+                for (int k = 0; k < count; ++k) {
+                    if (kind == 0) {
+                        after.insert(at, QStringLiteral("新%1").arg(++fresh));
+                        kept.insert(at, -1);
+                    } else if (at < after.size()) {
+                        if (kind == 1) {
+                            after.removeAt(at);
+                            kept.removeAt(at);
+                        } else {
+                            after[at] = QStringLiteral("改%1").arg(++fresh);
+                            kept[at] = -1;
+                        }
+                    }
+                }
+            }
+            const int line = random.bounded(lines.size());
+            int column = random.bounded(lines.at(line).size() + 1);
+            const QString typed = random.bounded(2) ? QStringLiteral("Qz") : QString();
+            QStringList mine = lines;
+            mine[line].insert(column, typed);
+            int from = 0;
+            for (int i = 0; i < line; ++i)
+                from += mine.at(i).size() + 1;
+            const QString afterText = after.join(QLatin1Char('\n'));
+            // Expected: its line kept, at the column where the typing began; else the end of the nearest kept line
+            // before it; else the start.
+            int expected = 0;
+            int best = -1;
+            for (int i = 0, offset = 0; i < after.size(); offset += after.at(i).size() + 1, ++i) {
+                if (kept.at(i) == line)
+                    expected = offset + column, best = line;
+                else if (kept.at(i) >= 0 && kept.at(i) < line && kept.at(i) > best)
+                    expected = offset + after.at(i).size(), best = kept.at(i);
+            }
+            const int carried = LinePlaces(mine.join(QLatin1Char('\n')), afterText).carry(from + column + typed.size());
+            QVERIFY2(carried == expected, qPrintable(QStringLiteral("seed %1: %2 for %3").arg(seed).arg(carried).arg(expected)));
+        }
     }
 
     void paragraphFormat()

@@ -7,6 +7,9 @@
 #include "textarea/editorfile.h"
 #include "textarea/editwindow.h"
 #include "textarea/fileidentity.h"
+#include "textarea/lineends.h"
+#include "textarea/lineplaces.h"
+#include "textarea/rawtextcopy.h"
 #include "textarea/lazytextdocument.h"
 #include "textarea/textfileform.h"
 #include "textarea/typingrules.h"
@@ -16,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -59,16 +63,39 @@ QStringList documentLines(const QString& text)
     return lines;
 }
 
-// The file's text as the document takes it, and the file's form: every
-// line, the last included, ends with a line break, so the document ends
-// with one empty line and a saved file ends with a line end.
-TextFileForm::Read documentText(const QByteArray& bytes)
+// The file's text as the document takes it, and the file's form. Opened,
+// every line, the last included, ends with a line break, so the document
+// ends with one empty line and a saved file ends with a line end; reloaded
+// (endLastLine false), the text is the file's as it is, so that nothing is
+// typed after a line end the file does not have.
+TextFileForm::Read documentText(const QByteArray& bytes, bool endLastLine = true)
 {
     TextFileForm::Read read = TextFileForm::read(bytes);
     QString& text = read.text;
-    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')) && !text.endsWith(QLatin1Char('\r')))
+    if (endLastLine && !text.isEmpty() && !text.endsWith(QLatin1Char('\n')) && !text.endsWith(QLatin1Char('\r')))
         text += QLatin1Char('\n');
     return read;
+}
+
+// A text read with "\n" for each of its line ends, as the document counts
+// them.
+QString withLineFeeds(QString text)
+{
+    if (text.contains(QLatin1Char('\r')))
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+// The offset in a text read of the document's offset at (a "\r\n" is one
+// character there).
+int fileOffset(const QString& text, int at)
+{
+    int offset = 0;
+    for (int seen = 0; seen < at && offset < text.size(); ++seen, ++offset) {
+        if (text.at(offset) == QLatin1Char('\r') && offset + 1 < text.size() && text.at(offset + 1) == QLatin1Char('\n'))
+            ++offset;
+    }
+    return offset;
 }
 
 } // namespace
@@ -95,7 +122,7 @@ struct DocumentRead {
 namespace {
 
 // Off the GUI thread.
-DocumentRead readDocument(const QString& path, qint64 longFrom)
+DocumentRead readDocument(const QString& path, qint64 longFrom, bool endLastLine = true)
 {
     DocumentRead read;
     QFile file;
@@ -120,7 +147,7 @@ DocumentRead readDocument(const QString& path, qint64 longFrom)
         return read;
     }
     read.identity.setContent(bytes);
-    TextFileForm::Read taken = documentText(bytes);
+    TextFileForm::Read taken = documentText(bytes, endLastLine);
     read.text = std::move(taken.text);
     read.form = taken.form;
     read.isLong = bytes.size() > longFrom;
@@ -131,10 +158,10 @@ DocumentRead readDocument(const QString& path, qint64 longFrom)
 
 // A missing file is not made: a document deleted or moved away by another
 // program is not brought back empty by opening it.
-QFuture<DocumentRead> startReading(const QString& path)
+QFuture<DocumentRead> startReading(const QString& path, bool endLastLine = true)
 {
-    return QtConcurrent::run(DocumentLoader::readers(), [path, longFrom = stepLoadBytes] {
-        return readDocument(path, longFrom);
+    return QtConcurrent::run(DocumentLoader::readers(), [path, longFrom = stepLoadBytes, endLastLine] {
+        return readDocument(path, longFrom, endLastLine);
     });
 }
 
@@ -157,37 +184,6 @@ ReadAhead& pendingReadAhead()
     return ahead;
 }
 
-// Where a cursor at `at` in before goes in after: the same place in the
-// text both share. Within their common start it stays; from its end on, it goes
-// before the text that followed it (found again in after, exactly so when
-// that lies in their common end), or to the end when it was at the end;
-// failing both, to the end of the common start. The next keys then land
-// where the writer was, after any lines another program put there, never
-// inside them. Line breaks count as one character, as in the document.
-int placeInNewText(const QString& before, QString after, int at)
-{
-    if (after.contains(QLatin1Char('\r')))
-        after.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    at = qBound(0, at, before.size());
-    const int shorter = qMin(before.size(), after.size());
-    int start = 0;
-    while (start < shorter && before.at(start) == after.at(start))
-        ++start;
-    if (at < start)
-        return at;
-    int end = 0;
-    while (end < shorter - start && before.at(before.size() - 1 - end) == after.at(after.size() - 1 - end))
-        ++end;
-    constexpr int followingChars = 64;
-    const QString following = before.mid(at, followingChars);
-    if (following.isEmpty())
-        return after.size();
-    if (following.size() == followingChars && before.size() - at <= end)
-        return after.size() - (before.size() - at);
-    const int found = after.indexOf(following, start);
-    return found >= 0 ? found : start;
-}
-
 } // namespace
 
 DocumentLoader::DocumentLoader(const EditorParts& parts, QObject* parent)
@@ -201,6 +197,8 @@ DocumentLoader::~DocumentLoader() = default;
 void DocumentLoader::cancel()
 {
     ++m_generation;
+    m_reloading = false;
+    m_reading = nullptr;
     m_earlyUrl.clear();
     m_early = QFuture<DocumentRead>();
 }
@@ -298,13 +296,17 @@ void DocumentLoader::startRead(const Load& load, const QFuture<DocumentRead>& be
         reading->deleteLater();
         if (load.generation != m_generation)
             return;
+        m_reading = nullptr;
+        m_readingLoad = Load(); // the writer's text it holds is let go of
         const DocumentRead read = reading->result();
         if (read.changed)
             startRead(load, QFuture<DocumentRead>());
         else
             textRead(load, read);
     });
-    reading->setFuture(!before.isCanceled() ? before : startReading(load.url.toLocalFile()));
+    m_reading = reading;
+    m_readingLoad = load;
+    reading->setFuture(!before.isCanceled() ? before : startReading(load.url.toLocalFile(), !load.reload()));
 }
 
 void DocumentLoader::textRead(const Load& load, const DocumentRead& read)
@@ -312,20 +314,25 @@ void DocumentLoader::textRead(const Load& load, const DocumentRead& read)
     EditorFile* file = m_parts.file;
     const bool resource = load.url.scheme() == QLatin1String("qrc");
     const QString path = resource ? load.url.toString() : load.url.toLocalFile();
-    const bool reload = load.cursor >= 0;
+    const bool reload = load.reload();
+    if (reload)
+        m_reloading = false;
     if (!read.problem.isEmpty()) {
         logWarning(lcEditor) << "cannot open" << path << read.problem;
         message::show(Message::Error, LazyTextDocument::tr("无法打开文件: ") + read.problem, 5000);
         // A reload keeps the text it had; a document never read stays
         // loading, so nothing is saved over the file.
-        if (reload)
-            file->setLoading(false);
         return;
     }
     EditWindow* window = m_parts.window;
     int cursorAt = load.cursor;
+    QString text = read.text;
+    bool carried = false;
     if (reload) {
-        cursorAt = placeInNewText(m_parts.whole->text(), read.text, load.cursor);
+        if (!file->isHtml())
+            carried = carryWriter(load, &text, &cursorAt);
+        else
+            cursorAt = LinePlaces(m_parts.whole->text(), withLineFeeds(read.text)).carry(m_parts.selection->whole().cursor);
         window->connectEditAndAllDocument(false);
         file->setTextLoaded(false);
         window->clear();
@@ -345,15 +352,61 @@ void DocumentLoader::textRead(const Load& load, const DocumentRead& read)
         insertStep(load.generation, read.text, read.lines, 0, hadText, path, m_parts.whole->revision());
         return;
     }
-    QString text = read.text;
     if (text.isEmpty() && m_parts.typing->add2SpaceAtFrontByEnter()) {
         text = QStringLiteral("\u3000\u3000");
         file->setInitPosition(2);
     }
     setAllText(text);
+    LineEnds::mark(m_parts.whole->document(), text, file->textForm());
     textTaken(path, resource, cursorAt);
     if (reload)
         window->connectEditAndAllDocument(true);
+    // What the writer typed that the file has not got is the writer's to
+    // save.
+    if (carried)
+        m_parts.whole->document()->setModified(true);
+}
+
+bool DocumentLoader::carryWriter(const Load& load, QString* text, int* cursorAt)
+{
+    const QString now = m_parts.whole->text();
+    const int cursor = m_parts.selection->whole().cursor;
+    const LinePlaces::Place place = LinePlaces(now, withLineFeeds(*text)).place(cursor);
+    *cursorAt = place.at;
+    // Keys typed while the file was read: the one run of text in which the
+    // writer's text differs from the one the reload began with.
+    bool keysKept = true;
+    if (m_parts.whole->revision() != load.revision) {
+        // The base is a raw text (paragraph separators for line breaks).
+        const QString& base = load.base;
+        const auto same = [](QChar a, QChar b) { return a == b || (a == QLatin1Char('\n') && b == QChar::ParagraphSeparator); };
+        const int shorter = qMin(now.size(), base.size());
+        int from = 0;
+        while (from < shorter && same(now.at(from), base.at(from)))
+            ++from;
+        int back = 0;
+        while (back < shorter - from && same(now.at(now.size() - 1 - back), base.at(base.size() - 1 - back)))
+            ++back;
+        const bool typed = from < now.size() || now.size() != base.size();
+        keysKept = !typed || (place.runFrom >= 0 && from >= place.runFrom && now.size() - back <= place.runFrom + place.runLength);
+    }
+    if (!keysKept) {
+        // Not within the writer's own line: the text as the writer had it
+        // goes to the history, and the notice names it.
+        const QString kept = m_parts.file->keepUnsaved();
+        logWarning(lcEditor) << "keys typed while" << m_parts.file->localPath() << "was reloaded kept in" << kept;
+        message::show(Message::TipsError,
+            kept.isEmpty() ? LazyTextDocument::tr("文件已被其他程序修改并重新载入，载入时输入的内容无处存放。")
+                           : LazyTextDocument::tr("文件已被其他程序修改并重新载入，载入时输入的内容已存入：%1").arg(kept),
+            8000);
+    }
+    if (place.runFrom < 0)
+        return false;
+    // The writer's own typing in a line the other program left as it was
+    // stays in it, the cursor where it was in it.
+    text->insert(fileOffset(*text, place.at), now.mid(place.runFrom, place.runLength));
+    *cursorAt = place.at + qBound(0, cursor - place.runFrom, place.runLength);
+    return true;
 }
 
 void DocumentLoader::insertStep(quint64 generation, const QString& text, const QStringList& lines, int from, bool hadText,
@@ -380,6 +433,7 @@ void DocumentLoader::insertStep(quint64 generation, const QString& text, const Q
         return;
     }
     QTextDocument* whole = m_parts.whole->document();
+    LineEnds::mark(whole, text, m_parts.file->textForm());
     whole->setUndoRedoEnabled(true);
     if (lines.size() == whole->blockCount()) {
         whole->setProperty(LazyTextDocument::lineTextsProperty, lines);
@@ -415,10 +469,33 @@ void DocumentLoader::textTaken(const QString& path, bool resource, int cursorAt)
 
 void DocumentLoader::reloadText(int cursor)
 {
-    EditorFile* file = m_parts.file;
-    // Nothing is typed, saved or snapshotted until the file's text is in.
-    file->setLoading(true);
-    startRead(Load { ++m_generation, file->fileName(), false, qMax(0, cursor) }, QFuture<DocumentRead>());
+    // The writer types on while the file is read; nothing is saved until
+    // its text is in.
+    m_reloading = true;
+    Load load { ++m_generation, m_parts.file->fileName(), false, qMax(0, cursor) };
+    // The copy saves take, shared: nothing is copied unless the writer types.
+    load.base = m_parts.whole->rawCopy().text();
+    load.revision = m_parts.whole->revision();
+    startRead(load, QFuture<DocumentRead>());
+}
+
+bool DocumentLoader::finishReload()
+{
+    if (!m_reloading || !m_reading)
+        return true;
+    // A read stalled on its file system is not waited for long.
+    QFuture<DocumentRead> future = m_reading->future();
+    QElapsedTimer waited;
+    waited.start();
+    while (!future.isFinished() && waited.elapsed() < 2000)
+        QThread::msleep(5);
+    if (!future.isFinished())
+        return false;
+    QFutureWatcher<DocumentRead>* reading = std::exchange(m_reading, nullptr);
+    reading->disconnect(m_parts.document);
+    reading->deleteLater();
+    textRead(std::exchange(m_readingLoad, Load()), future.result());
+    return true;
 }
 
 void DocumentLoader::setAllText(const QString& text)

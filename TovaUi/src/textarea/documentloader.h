@@ -4,6 +4,7 @@
 #include "TovaUi/textarea/editorparts.h"
 
 #include <QFuture>
+#include <QFutureWatcher>
 #include <QObject>
 #include <QStringList>
 #include <QUrl>
@@ -35,10 +36,17 @@ public:
     // no local file. inSteps: a file larger than the step size is put in
     // in parts.
     bool loadText(const QUrl& url, bool inSteps = false);
-    // The local file again (written by another program), the cursor put
-    // back at cursor once it is in. A file that cannot be read leaves the
-    // text as it was.
+    // The local file again (written by another program), read while the
+    // writer types on. Once it is in, the writer's place is carried into it
+    // line by line (LinePlaces), with the writer's typing in a line the
+    // other program left as it was; keys typed meanwhile elsewhere go to
+    // the history, told. A file that cannot be read leaves the text as it
+    // was.
     void reloadText(int cursor);
+    bool isReloading() const { return m_reloading; }
+    // A reload under way is waited for (a while) and its text put in now;
+    // false when its read has not come back.
+    bool finishReload();
     // Replaces the whole text, as a load does.
     void setAllText(const QString& text);
     // A load under way is dropped (its read, or its next part).
@@ -77,7 +85,15 @@ private:
         // A reload: the cursor is put back there, and a failed read keeps
         // the text.
         int cursor = -1;
+        // A reload: the writer's text and its edit revision when it began.
+        QString base;
+        quint64 revision = 0;
+        bool reload() const { return cursor >= 0; }
     };
+    // Carries the writer's place and own typing into text, another
+    // program's version (a reload); true when it holds typing of the
+    // writer's that the file has not got.
+    bool carryWriter(const Load& load, QString* text, int* cursorAt);
     void startRead(const Load& load, const QFuture<DocumentRead>& before);
     void textRead(const Load& load, const DocumentRead& read);
     // revision: the whole document's edit revision when the load began.
@@ -92,6 +108,9 @@ private:
 
     const EditorParts& m_parts;
     quint64 m_generation = 0;
+    bool m_reloading = false;
+    QFutureWatcher<DocumentRead>* m_reading = nullptr;
+    Load m_readingLoad;
     QUrl m_earlyUrl;
     QFuture<DocumentRead> m_early;
 };

@@ -88,10 +88,11 @@ DocumentSaver::Job DocumentSaver::rawTextJob(const QString& path, const QString&
 }
 
 quint64 DocumentSaver::saveRawText(const QString& path, const QString& rawText, int unchanged, const TextFileForm& form,
-    const FileIdentity& expected)
+    const FileIdentity& expected, const QByteArray& lineEnds)
 {
     Job job = rawTextJob(path, rawText, unchanged, form);
     job.expected = expected;
+    job.lineEnds = lineEnds;
     return queue(std::move(job));
 }
 
@@ -262,12 +263,9 @@ void DocumentSaver::addMark(QVector<QPair<int, qint64>>& marks, const QString& t
 UserFile::Result DocumentSaver::writeRawText(const Job& job, const UserFile::Stamp& expected)
 {
     if (job.form.mixedLineEnds()) {
-        // Each line keeps its own line end: the file is written whole,
-        // after the one it replaces.
+        // Each line keeps its own line end: the file is written whole.
         m_onDisk = OnDisk();
-        QFile old(job.path);
-        const QByteArray before = old.open(QIODevice::ReadOnly) ? old.readAll() : QByteArray();
-        return UserFile::write(job.path, job.form.encodeAfter(job.rawText, before), UserFile::WithDigest, expected);
+        return UserFile::write(job.path, job.form.encodeLines(job.rawText, job.lineEnds), UserFile::WithDigest, expected);
     }
     const int size = job.rawText.size();
     m_onDisk.unchanged = std::min(m_onDisk.unchanged, job.unchanged);

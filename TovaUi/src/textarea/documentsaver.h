@@ -56,9 +56,12 @@ public:
     // Queues a write of a document's raw text; returns its ticket.
     // unchanged: leading characters that are the same as in the raw text
     // of the previous saveRawText() (0 when not known); form: the file's;
-    // expected: the file the text was read from or last written to.
+    // expected: the file the text was read from or last written to;
+    // lineEnds: each line's own end, for a form of mixed line ends (see
+    // TextFileForm::encodeLines()).
     quint64 saveRawText(const QString& path, const QString& rawText, int unchanged = 0,
-        const TextFileForm& form = TextFileForm(), const FileIdentity& expected = FileIdentity());
+        const TextFileForm& form = TextFileForm(), const FileIdentity& expected = FileIdentity(),
+        const QByteArray& lineEnds = QByteArray());
     // Learns what of the file at path is this raw text's encoding (as a
     // file just read for it is): later saves keep that part. Nothing is
     // written, nothing is told; a save queued after it is not held up.
@@ -102,6 +105,7 @@ private:
         QString rawText; // written when not null, else bytes
         QByteArray bytes;
         TextFileForm form;
+        QByteArray lineEnds;
         int unchanged = 0;
         bool adopt = false; // adoptFile(): compared, not written
         FileIdentity expected; // null: whatever file is there

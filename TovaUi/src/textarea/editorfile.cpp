@@ -8,6 +8,7 @@
 #include "textarea/documentsaver.h"
 #include "textarea/editwindow.h"
 #include "textarea/historysnapshots.h"
+#include "textarea/lineends.h"
 #include "textarea/lazytextdocument.h"
 #include "textarea/rawtextcopy.h"
 #include "textarea/saveschedule.h"
@@ -114,12 +115,14 @@ QByteArray EditorFile::encodedText() const
 {
     if (isHtml())
         return m_parts.whole->document()->toHtml(QByteArrayLiteral("utf-8")).toUtf8();
-    if (m_textForm.mixedLineEnds()) {
-        QFile old(localPath());
-        if (old.open(QIODevice::ReadOnly))
-            return m_textForm.encodeAfter(m_parts.whole->rawText(), old.readAll());
-    }
-    return m_textForm.encode(m_parts.whole->rawText());
+    return bytesOf(m_parts.whole->rawText());
+}
+
+QByteArray EditorFile::bytesOf(const QString& text) const
+{
+    if (m_textForm.mixedLineEnds())
+        return m_textForm.encodeLines(text, LineEnds::of(m_parts.whole->document(), m_textForm));
+    return m_textForm.encode(text);
 }
 
 QString EditorFile::unsavableNotice() const
@@ -139,6 +142,8 @@ bool EditorFile::save()
     // already holds it.
     if (m_loading)
         return true;
+    if (!reloadIn())
+        return false;
     waitForSaves();
     if (!modified())
         return true;
@@ -165,6 +170,14 @@ bool EditorFile::save()
     return saveAs(m_fileName);
 }
 
+bool EditorFile::reloadIn()
+{
+    if (m_parts.loader->finishReload())
+        return true;
+    message::show(Message::Error, LazyTextDocument::tr("Cannot save: ") + LazyTextDocument::tr("文件正在重新载入"), 5000);
+    return false;
+}
+
 bool EditorFile::saveAs(const QUrl& fileUrl)
 {
     const QString path = fileUrl.isLocalFile() ? fileUrl.toLocalFile() : QString();
@@ -176,6 +189,8 @@ bool EditorFile::saveAs(const QUrl& fileUrl)
         message::show(Message::Error, LazyTextDocument::tr("Cannot save: ") + LazyTextDocument::tr("文件正在载入"), 5000);
         return false;
     }
+    if (!reloadIn())
+        return false;
     if (!m_textForm.exact()) {
         message::show(Message::Error, LazyTextDocument::tr("Cannot save: ") + unsavableNotice(), 5000);
         return false;
@@ -222,7 +237,10 @@ void EditorFile::saveInBackground()
     // file was deleted (a write would bring it back).
     // Nor is a file deleted or moved away brought back, nor one whose bytes
     // would not come back written.
-    if (m_exiting || m_loading || m_gone || !m_textForm.exact() || !modified())
+    // Nor is anything written while another program's text is read: the
+    // reload marks the text modified again when it keeps the writer's
+    // typing.
+    if (m_exiting || m_loading || m_parts.loader->isReloading() || m_gone || !m_textForm.exact() || !modified())
         return;
     for (const quint64 revision : qAsConst(m_pendingSaves)) {
         if (revision == whole->revision())
@@ -241,7 +259,8 @@ void EditorFile::saveInBackground()
         ticket = m_saver->save(path, encodedText(), m_identity);
     } else {
         const QString text = whole->rawCopy().text();
-        ticket = m_saver->saveRawText(path, text, whole->rawCopy().takeUnchanged(), m_textForm, m_identity);
+        ticket = m_saver->saveRawText(path, text, whole->rawCopy().takeUnchanged(), m_textForm, m_identity,
+            LineEnds::of(whole->document(), m_textForm));
     }
     m_pendingSaves.insert(ticket, whole->revision());
 }
@@ -439,7 +458,7 @@ void EditorFile::fileChanged(const QString& path)
 void EditorFile::checkFile(bool tell)
 {
     const QString path = localPath();
-    if (m_exiting || m_loading || path.isEmpty() || m_identity.isNull() || isSaving())
+    if (m_exiting || m_loading || m_parts.loader->isReloading() || path.isEmpty() || m_identity.isNull() || isSaving())
         return;
     const FileIdentity::Seen seen = m_identity.compare(path);
     if (seen != FileIdentity::Seen::Unreadable)
@@ -543,7 +562,7 @@ QString EditorFile::keepUnsaved()
     if (text.trimmed().isEmpty())
         return QString();
     // In the file's own form, so that bytes kept from it stay as they were.
-    m_keptPath = m_parts.history->keepUnsaved(localPath(), m_textForm.encode(text));
+    m_keptPath = m_parts.history->keepUnsaved(localPath(), bytesOf(text));
     m_keptRevision = whole->revision();
     return m_keptPath;
 }
@@ -564,6 +583,7 @@ void EditorFile::keepAtEnd()
 {
     if (m_exiting || m_loading || m_readOnly)
         return;
+    // A reload still reading is left: the text as the writer has it is kept.
     m_exiting = true; // the writes' results reload nothing now
     waitForSaves();
     if (!modified() || localPath().isEmpty())
@@ -607,6 +627,7 @@ void EditorFile::setLoading(bool value)
     emit m_parts.document->editableChanged();
 }
 
+// A reload lets the writer type on: only a document's first load holds keys.
 bool EditorFile::mayEdit() const
 {
     if (m_loading && !m_readOnly && (!m_loadingTold.isValid() || m_loadingTold.elapsed() > 3000)) {

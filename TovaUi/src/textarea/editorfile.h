@@ -140,8 +140,14 @@ private:
     // landed: kept as a copy, and told.
     void keepOverwritten(quint64 ticket, const QString& path, const QByteArray& bytes);
     bool modified() const;
+    // Another program's text being read comes in first, with the writer's
+    // typing carried into it; false, told, when its read does not come back.
+    bool reloadIn();
     void followSavedFile(const QString& path);
     QByteArray encodedText() const;
+    // The bytes of the whole document's text (or raw text) in the file's
+    // form, each line with its own end.
+    QByteArray bytesOf(const QString& text) const;
 
     const EditorParts& m_parts;
     QUrl m_fileName;

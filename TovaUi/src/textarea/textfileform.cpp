@@ -261,67 +261,45 @@ QByteArray TextFileForm::encode(const QString& text) const
     return bytes;
 }
 
-QByteArray TextFileForm::encodeAfter(const QString& text, const QByteArray& before) const
+QByteArray TextFileForm::lineEnds(const QString& text) const
 {
-    const Read old = read(before);
-    if (old.form.m_encoding != m_encoding || old.form.m_mark != m_mark)
-        return encode(text);
-    // The lines of before with their ends ("" for the last), and of text.
-    QVector<QStringRef> oldLines;
-    QVector<QStringRef> oldEnds;
-    const QString& was = old.text;
-    for (int from = 0;;) {
-        int at = from;
-        while (at < was.size() && was.at(at) != QLatin1Char('\n') && was.at(at) != QLatin1Char('\r'))
-            ++at;
-        oldLines.append(was.midRef(from, at - from));
-        if (at == was.size()) {
-            oldEnds.append(QStringRef());
-            break;
+    QByteArray ends;
+    const QChar* data = text.constData();
+    const int size = text.size();
+    for (int i = 0; i < size; ++i) {
+        if (data[i] == QLatin1Char('\n')) {
+            ends.append(char(LineEnd::Lf));
+        } else if (data[i] == QLatin1Char('\r')) {
+            const bool pair = i + 1 < size && data[i + 1] == QLatin1Char('\n');
+            ends.append(char(pair ? LineEnd::CrLf : LineEnd::Cr));
+            i += pair;
         }
-        const int endSize = was.at(at) == QLatin1Char('\r') && at + 1 < was.size() && was.at(at + 1) == QLatin1Char('\n') ? 2 : 1;
-        oldEnds.append(was.midRef(at, endSize));
-        from = at + endSize;
     }
-    QVector<QStringRef> lines;
-    for (int from = 0;;) {
-        int at = from;
-        while (at < text.size() && text.at(at) != QChar::ParagraphSeparator && text.at(at) != QLatin1Char('\n'))
-            ++at;
-        lines.append(text.midRef(from, at - from));
-        if (at == text.size())
-            break;
-        from = at + 1;
+    ends.append(char(m_lineEnd));
+    return ends;
+}
+
+QByteArray TextFileForm::encodeLines(const QString& text, const QByteArray& ends) const
+{
+    static const QString endTexts[3] = { QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\r") };
+    // The ends written out; a line feed then stays one, a carriage return
+    // is written as it is.
+    QString lines;
+    lines.reserve(text.size() + ends.size());
+    int line = 0;
+    int from = 0;
+    const int size = text.size();
+    for (int i = 0; i < size; ++i) {
+        const QChar c = text.at(i);
+        if (c != QChar::ParagraphSeparator && c != QLatin1Char('\n'))
+            continue;
+        lines.append(text.constData() + from, i - from);
+        lines += endTexts[line < ends.size() ? int(ends.at(line)) : int(m_lineEnd)];
+        ++line;
+        from = i + 1;
     }
-    const int count = lines.size();
-    const int oldCount = oldLines.size();
-    int start = 0;
-    while (start < qMin(count, oldCount) && lines.at(start) == oldLines.at(start))
-        ++start;
-    int end = 0;
-    while (end < qMin(count, oldCount) - start && lines.at(count - 1 - end) == oldLines.at(oldCount - 1 - end))
-        ++end;
-    const TextFileForm plain(m_encoding, m_lineEnd, false);
-    const QByteArray endBytes[3] = { TextFileForm(m_encoding, LineEnd::Lf, false).encode(QStringLiteral("\n")),
-        TextFileForm(m_encoding, LineEnd::CrLf, false).encode(QStringLiteral("\n")),
-        TextFileForm(m_encoding, LineEnd::Cr, false).encode(QStringLiteral("\n")) };
-    const auto endOf = [&](const QStringRef& end) {
-        const LineEnd kind = end.isEmpty() ? m_lineEnd
-            : end.size() == 2             ? LineEnd::CrLf
-            : end.at(0) == QLatin1Char('\r') ? LineEnd::Cr
-                                             : LineEnd::Lf;
-        return endBytes[int(kind)];
-    };
-    QByteArray bytes = mark();
-    for (int i = 0; i < count; ++i) {
-        bytes += plain.encode(lines.at(i).toString());
-        if (i + 1 == count)
-            break;
-        // The break after line i: kept where line i is shared (and had one).
-        const QStringRef kept = i < start ? oldEnds.at(i) : i >= count - 1 - end ? oldEnds.at(i - count + oldCount) : QStringRef();
-        bytes += endOf(kept);
-    }
-    return bytes;
+    lines.append(text.constData() + from, size - from);
+    return TextFileForm(m_encoding, LineEnd::Lf, m_mark).encode(lines);
 }
 
 QByteArray TextFileForm::encodeOther(const QChar* text, int count, bool first) const

@@ -23,9 +23,8 @@
 //   character) is not exact: the editor shows it and never writes it.
 // - Line end: the file's most frequent of LF, CR LF and CR (the first found
 //   of equally frequent ones; LF for a file without any). Every line break
-//   of the text is written with it; in a file of mixed line ends, the
-//   breaks between lines the writer did not edit keep the ends they had
-//   (encodeAfter()).
+//   of the text is written with it; in a file of mixed line ends, each line
+//   is written with its own (encodeLines()).
 class TextFileForm
 {
 public:
@@ -59,10 +58,12 @@ public:
     // The bytes of a text: each line feed and paragraph separator written
     // as the line end, the mark in front.
     QByteArray encode(const QString& text) const;
-    // The bytes of a text that replaces the file holding before: as
-    // encode(), except that each line break between lines the two share at
-    // their start or at their end keeps the line end it has in before.
-    QByteArray encodeAfter(const QString& text, const QByteArray& before) const;
+    // Each line's own end in a text read (line ends as in the file), one
+    // LineEnd a byte; the last line's is the form's.
+    QByteArray lineEnds(const QString& text) const;
+    // As encode(), each line break written with its line's end (ends as
+    // lineEnds() gives them; lines past them take the form's).
+    QByteArray encodeLines(const QString& text, const QByteArray& ends) const;
     // The bytes of count characters of a text in an encoding other than
     // UTF-8 (which RawTextPieces writes itself), line breaks as in
     // encode(); first: they begin the file (the mark goes in front).

@@ -115,6 +115,8 @@ int WholeDocument::replace(int start, int end, const QString& text, bool joinUnd
 
 void WholeDocument::replaceAll(const QString& text, bool asHtml)
 {
+    // A new text: work begun on the one before (typesetting) sees it.
+    ++m_revision;
     const QSignalBlocker blocker(m_document);
     if (asHtml)
         m_document->setHtml(text);

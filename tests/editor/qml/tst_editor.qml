@@ -168,6 +168,10 @@ TestCase {
         return [
             row("mixed line ends", x => hex("第一行" + x + "\r\n" + mixed)),
             { tag: "mixed line ends, typed at the very end", bytes: hex("第一行\r\n" + mixed), end: "Qz", saved: hex("第一行\r\n" + mixed + "Qz") },
+            { tag: "mixed line ends, two far-apart edits saved together", bytes: hex("第一行\r\n" + mixed), far: "第15行",
+              saved: hex("第一行xy\r\n" + mixed.replace("第15行", "第15行Qz")) },
+            { tag: "mixed line ends, replace all on 40 lines", bytes: hex("第一行\r\n" + mixed), replace: ["9行", "9列"],
+              saved: hex("第一行\r\n" + mixed.replace(/9行/g, "9列")) },
             row("utf-8", x => hex("第一行" + x + lines)),
             row("utf-8, a stray byte", x => hex("第一") + "ff" + hex("行" + x + lines)),
             row("utf-8, a stray byte ending the line", x => hex("第一行") + "ff" + hex(x + lines)),
@@ -189,10 +193,24 @@ TestCase {
         var edit = page.textArea.textEdit
         var r = edit.positionToRectangle(1)
         mouseClick(edit, edit.width - 30, r.y + r.height / 2)
-        findChild(page, "saveTimer").interval = 50
-        if (row.end)
-            keyClick(Qt.Key_End, Qt.ControlModifier)
-        typeText(row.end || "xy")
+        findChild(page, "saveTimer").interval = row.far ? 100000 : 50
+        if (row.replace) {
+            mainWindow.replace()
+            page.findWidget.findField.text = row.replace[0]
+            page.findWidget.replaceField.text = row.replace[1]
+            page.findWidget.askReplaceAll()
+            page.findWidget.confirmSheet.accept()
+        } else if (row.far) {
+            typeText("xy")
+            r = edit.positionToRectangle(edit.text.indexOf(row.far))
+            mouseClick(edit, edit.width - 30, r.y + r.height / 2)
+            typeText("Qz")
+            mainWindow.saveAll()
+        } else {
+            if (row.end)
+                keyClick(Qt.Key_End, Qt.ControlModifier)
+            typeText(row.end || "xy")
+        }
         if (!row.readOnly) {
             tryVerify(function() { return fixture.readHex(url) === row.saved }, 3000)
             tryCompare(page, "isModified", false, 2000)
@@ -543,6 +561,14 @@ TestCase {
             { tag: "book folder unreadable", how: "unreadable" },
             { tag: "typing after a reload", how: "place" },
             { tag: "appending while Enter is pressed", how: "appending" },
+            // The writer's next keys: never inside another program's line or before its indentation.
+            { tag: "the writer's line deleted", how: "deleted", change: "sed -i '/第5行/d' \"$1\"", line: 5, gone: true },
+            { tag: "a line inserted and one removed above", how: "deleted", change: "sed -i '2d;3i\\新的一行' \"$1\"", line: 5 },
+            { tag: "no final line end, the top changed", how: "deleted", change: "sed -i 's/第1章/新1章/' \"$1\"", line: 20 },
+            { tag: "keys typed while the reload reads", how: "held" },
+            { tag: "keys typed in two places while the reload reads", how: "held", elsewhere: true },
+            { tag: "typing while appended every 0.25 s", how: "steady", every: 0.25 },
+            { tag: "typing while appended every 1 s", how: "steady", every: 1 },
             { tag: "book folder deleted and made again", how: "remade" }
         ]
     }
@@ -563,7 +589,7 @@ TestCase {
             page.document.gotoEnd()
             typeText(word)
             keyClick(Qt.Key_Return)
-            tryVerify(function() { return fixture.read(url).indexOf(outside + word) > 0 }, 3000)
+            tryVerify(function() { return fixture.read(url).indexOf(outside + word) > 0 }, 3000, JSON.stringify([fixture.read(url).slice(-80), page.document.allText.slice(-80)]))
         }
         if (data.how === "load") {
             fixture.stepLoading(1000, 400)
@@ -576,15 +602,92 @@ TestCase {
             verify(fixture.sh("touch -d '1 minute ago' \"$1\"", url))
         var page = openLoaded(url)
         if (data.how === "place") {
-            // 30 letters typed inside line 5, then another program's line.
-            var book = fixture.book(20), at = book.indexOf("第5行") + 2
+            // 30 letters typed inside line 5, then another program's line: they stay, and so does the cursor.
+            var book = fixture.book(20), at = book.indexOf("第5行") + 2, letters = "abcdefghijklmnopqrstuvwxyzabcd"
             page.document.gotoPostionByAll(at)
-            typeText("abcdefghijklmnopqrstuvwxyzabcd")
+            typeText(letters)
             verify(fixture.append(url, outside))
-            tryVerify(function() { return !page.loading && page.document.allText === book + outside }, 5000)
+            tryVerify(function() { return page.document.allText === book.substring(0, at) + letters + book.substring(at) + outside }, 5000)
             page.textArea.textEdit.forceActiveFocus()
             typeText("QzNEXT")
-            compare(page.document.allText, book.substring(0, at) + "QzNEXT" + book.substring(at) + outside)
+            compare(page.document.allText, book.substring(0, at) + letters + "QzNEXT" + book.substring(at) + outside)
+            return
+        }
+        if (data.how === "deleted") {
+            // Typed at the end of a line (unsaved, or saved with no final line end), then another program's command.
+            var lines = fixture.book(20).split("\n")
+            var mark = data.line < 20 ? lines[data.line] + "QzCUR" : "QzCUR"
+            page.document.gotoPostionByAll(lines.slice(0, data.line + 1).join("\n").length)
+            typeText("QzCUR")
+            if (data.line === 20) {
+                mainWindow.saveAll()
+                compare(fixture.read(url), fixture.book(20) + "QzCUR")
+            }
+            verify(fixture.sh(data.change, url))
+            var theirs = fixture.read(url)
+            tryVerify(function() { return page.document.allText.replace("QzCUR", "") === theirs.replace("QzCUR", "") }, 5000)
+            page.textArea.textEdit.forceActiveFocus()
+            typeText("QzNEXT")
+            keyClick(Qt.Key_Return)
+            typeText("QzLINE")
+            mainWindow.saveAll()
+            var saved = fixture.read(url)
+            // Gone: at the end of the line before it; else where the writer was, with the writer's typing.
+            var before = data.gone ? lines[data.line - 1] : mark
+            verify(saved.indexOf(before + "QzNEXT\n") >= 0, saved)
+            compare(saved.replace(/QzNEXT\n\n?\u3000*QzLINE/, "").replace("QzCUR", ""), theirs.replace("QzCUR", ""))
+            return
+        }
+        if (data.how === "held") {
+            // The other program's version is renamed over the chapter with a lease on it, so the reload waits to
+            // read it; keys typed meanwhile are taken, and land in the writer's line (or, after an Enter, in a copy).
+            var text = fixture.book(20), end3 = text.indexOf("\n", text.indexOf("第3行"))
+            page.document.gotoPostionByAll(end3)
+            typeText("Qu")
+            verify(fixture.sh("{ cat \"$1\"; echo 另一个程序写的一行; } >\"$1.new\"", url) && fixture.holdRead(url + ".new"))
+            verify(fixture.sh("mv \"$1.new\" \"$1\"", url))
+            tryVerify(function() { return noticeWith("重新载入") !== "" }, 5000)
+            typeText("QzDURING")
+            if (data.elsewhere) {
+                page.document.gotoPostionByAll(page.document.allText.indexOf("第10行"))
+                typeText("QzELSE")
+            }
+            verify(page.document.allText.indexOf("QzDURING") > 0)
+            if (!data.elsewhere) { // a save waits for the read a while, then says why it cannot
+                mainWindow.saveAll()
+                verify(noticeWith("文件正在重新载入") !== "")
+            }
+            fixture.releaseRead()
+            if (data.elsewhere) { // the line the writer is in keeps its typing; all of it is in a copy named
+                tryVerify(function() { return page.document.allText === text.replace("第10行", "QzELSE第10行") + "另一个程序写的一行\n" }, 5000)
+                var copy = noticeWith("载入时输入的内容已存入：")
+                verify(fixture.readPath(copy.substring(copy.indexOf("：") + 1)).indexOf("QzDURING") > 0, copy)
+                return
+            }
+            var mine = text.substring(0, end3) + "QuQzDURING" + text.substring(end3) + "另一个程序写的一行\n"
+            mainWindow.saveAll() // the read is put in first
+            compare(page.document.allText, mine)
+            compare(fixture.read(url), mine)
+            return
+        }
+        if (data.how === "steady") {
+            // A writer at ten keys a second, Enter after each word: every word whole in the chapter or in a copy named.
+            findChild(page, "saveTimer").interval = 50
+            verify(fixture.sh("for i in $(seq 1 " + Math.round(8 / data.every) + "); do sleep " + data.every + "; echo 另一个程序的第$i行 >>\"$1\"; done &", url))
+            var words = []
+            for (var w = 0; w < 8; ++w) {
+                words.push("Qz" + w + "word")
+                for (var c = 0; c < words[w].length; ++c, wait(100)) keyClick(words[w][c])
+                keyClick(Qt.Key_Return)
+            }
+            tryVerify(function() { return fixture.read(url).indexOf("另一个程序的第" + Math.round(8 / data.every) + "行") > 0 && !page.isModified }, 10000)
+            var places = [fixture.read(url)]
+            for (var n = 0; n < notices.count; ++n) {
+                var told = String(notices.signalArguments[n][0])
+                if (told.indexOf("已存入：") >= 0) places.push(fixture.readPath(told.substring(told.indexOf("已存入：") + 4)))
+            }
+            for (w = 0; w < words.length; ++w)
+                verify(places.some(function(text) { return text.indexOf(words[w]) >= 0 }), words[w] + " in " + places.length)
             return
         }
         page.document.gotoEnd()
@@ -604,7 +707,8 @@ TestCase {
         if (data.how === "timeback") {
             verify(fixture.sh("cp -p \"$1\" \"$1.x\" && sed -i s/第1章/新1章/ \"$1.x\" && touch -r \"$1\" \"$1.x\" && cp -p \"$1.x\" \"$1\"", url))
             var theirs = fixture.read(url)
-            tryVerify(function() { return !page.loading && page.document.allText === theirs }, 5000)
+            // The writer's typing in a line the other program left alone stays in it.
+            tryVerify(function() { return !page.loading && page.document.allText === theirs + "mine" }, 5000)
             verify(theirs.indexOf("新1章") === 0 && noticeWith("未保存的修改已存入：") !== "")
             return
         }
