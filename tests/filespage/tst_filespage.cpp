@@ -680,6 +680,11 @@ private slots:
             for (const QString& path : rows())
                 copyPath = (copy.startsWith('@') ? held(path) == copy.mid(1) : path.endsWith('/' + copy)) ? path : copyPath;
             QVERIFY2(!copyPath.isEmpty(), qPrintable(copy));
+            // Its row names its document (as the copies made in the row are noted), marked when deleted.
+            if (copy.startsWith('@'))
+                QCOMPARE(evalIn(lists.first(), QStringLiteral("(function(name) { for (var r = 0; r < count; ++r) if (model.get(r, 'filePath') === name) {"
+                    " positionViewAtIndex(r, ListView.Contain); return itemAtIndex(r).contentItem.children[0].children[1].text } })(%1)").arg(quoted(copyPath))).toString(),
+                    document + (QFileInfo::exists(at(document)) ? "" : "（已删除）"));
             // Its row clicked shows its text; its 恢复 pressed puts it back. The point is taken just before each click.
             const auto click = [&](const QString& what) {
                 for (QObject* list : lists) // laid out (the lists' sizes follow what they hold)
