@@ -4022,16 +4022,24 @@
         <translation>تعذّر معرفة المستند الذي تنتمي إليه «%1»</translation>
     </message>
     <message>
-        <source>多个文档名为“%1”：请在文件树中该文档的历史记录里恢复</source>
-        <translation>توجد عدة مستندات باسم «%1»: استعده من سجل ذلك المستند في شجرة الملفات</translation>
-    </message>
-    <message>
         <source>此文件含有不属于 %1 编码的字节，不会被改写</source>
         <translation>يحتوي هذا الملف على بايتات ليست نص %1؛ لن تتم الكتابة فيه</translation>
     </message>
     <message>
         <source>不在文档文件夹中</source>
         <translation>ليس في مجلد المستندات</translation>
+    </message>
+    <message>
+        <source>“%1”所属的文档已被删除，现在位于“%2”的是另一个文档：未恢复</source>
+        <translation>حُذف المستند الذي تنتمي إليه «%1»، و«%2» الآن مستند آخر؛ لم يُستعد شيء</translation>
+    </message>
+    <message>
+        <source>历史记录中的“%1”可能属于多个文档：请在文件树中该文档的历史记录里恢复</source>
+        <translation>قد تعود «%1» في السجل إلى عدة مستندات: استعدها من سجل ذلك المستند في شجرة الملفات</translation>
+    </message>
+    <message>
+        <source>%1（已删除）</source>
+        <translation>%1 (محذوف)</translation>
     </message>
 </context>
 <context>

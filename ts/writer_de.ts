@@ -3950,16 +3950,24 @@ Einschalten?</translation>
         <translation>Es ist nicht erkennbar, zu welchem Dokument „%1“ gehört</translation>
     </message>
     <message>
-        <source>多个文档名为“%1”：请在文件树中该文档的历史记录里恢复</source>
-        <translation>Mehrere Dokumente heißen „%1“: Stellen Sie es im Verlauf des Dokuments im Dateibaum wieder her</translation>
-    </message>
-    <message>
         <source>此文件含有不属于 %1 编码的字节，不会被改写</source>
         <translation>Diese Datei enthält Bytes, die kein %1-Text sind; sie wird nicht geschrieben</translation>
     </message>
     <message>
         <source>不在文档文件夹中</source>
         <translation>nicht im Dokumentordner</translation>
+    </message>
+    <message>
+        <source>“%1”所属的文档已被删除，现在位于“%2”的是另一个文档：未恢复</source>
+        <translation>Das Dokument, zu dem „%1“ gehört, wurde gelöscht, und „%2“ ist jetzt ein anderes Dokument; nichts wurde wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>历史记录中的“%1”可能属于多个文档：请在文件树中该文档的历史记录里恢复</source>
+        <translation>„%1“ im Verlauf kann zu mehreren Dokumenten gehören: Stellen Sie es im Verlauf dieses Dokuments im Dateibaum wieder her</translation>
+    </message>
+    <message>
+        <source>%1（已删除）</source>
+        <translation>%1 (gelöscht)</translation>
     </message>
 </context>
 <context>

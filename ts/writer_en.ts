@@ -3950,16 +3950,24 @@ Switch it on?</translation>
         <translation>Cannot tell which document “%1” belongs to</translation>
     </message>
     <message>
-        <source>多个文档名为“%1”：请在文件树中该文档的历史记录里恢复</source>
-        <translation>Several documents are named “%1”: restore it from that document's History in the file tree</translation>
-    </message>
-    <message>
         <source>此文件含有不属于 %1 编码的字节，不会被改写</source>
         <translation>This file holds bytes that are not %1 text; it is not written</translation>
     </message>
     <message>
         <source>不在文档文件夹中</source>
         <translation>not in the documents folder</translation>
+    </message>
+    <message>
+        <source>“%1”所属的文档已被删除，现在位于“%2”的是另一个文档：未恢复</source>
+        <translation>The document “%1” belongs to was deleted, and “%2” is now another document; nothing was restored</translation>
+    </message>
+    <message>
+        <source>历史记录中的“%1”可能属于多个文档：请在文件树中该文档的历史记录里恢复</source>
+        <translation>“%1” in the history may belong to several documents: restore it from that document's history in the file tree</translation>
+    </message>
+    <message>
+        <source>%1（已删除）</source>
+        <translation>%1 (deleted)</translation>
     </message>
 </context>
 <context>

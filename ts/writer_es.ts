@@ -3950,16 +3950,24 @@ Si su texto no es dialogado o no está seguro, ¡no active esta opción!
         <translation>No se puede saber a qué documento pertenece «%1»</translation>
     </message>
     <message>
-        <source>多个文档名为“%1”：请在文件树中该文档的历史记录里恢复</source>
-        <translation>Varios documentos se llaman «%1»: restáurelo desde el historial de ese documento en el árbol de archivos</translation>
-    </message>
-    <message>
         <source>此文件含有不属于 %1 编码的字节，不会被改写</source>
         <translation>Este archivo contiene bytes que no son texto %1; no se escribe</translation>
     </message>
     <message>
         <source>不在文档文件夹中</source>
         <translation>no está en la carpeta de documentos</translation>
+    </message>
+    <message>
+        <source>“%1”所属的文档已被删除，现在位于“%2”的是另一个文档：未恢复</source>
+        <translation>El documento al que pertenece «%1» se eliminó y «%2» es ahora otro documento; no se ha restaurado nada</translation>
+    </message>
+    <message>
+        <source>历史记录中的“%1”可能属于多个文档：请在文件树中该文档的历史记录里恢复</source>
+        <translation>«%1» del historial puede pertenecer a varios documentos: restáurelo desde el historial de ese documento en el árbol de archivos</translation>
+    </message>
+    <message>
+        <source>%1（已删除）</source>
+        <translation>%1 (eliminado)</translation>
     </message>
 </context>
 <context>

@@ -3950,16 +3950,24 @@ L'activer ?</translation>
         <translation>Impossible de savoir à quel document appartient « %1 »</translation>
     </message>
     <message>
-        <source>多个文档名为“%1”：请在文件树中该文档的历史记录里恢复</source>
-        <translation>Plusieurs documents s’appellent « %1 » : restaurez-le depuis l’historique de ce document dans l’arborescence</translation>
-    </message>
-    <message>
         <source>此文件含有不属于 %1 编码的字节，不会被改写</source>
         <translation>Ce fichier contient des octets qui ne sont pas du texte %1 ; il n’est pas écrit</translation>
     </message>
     <message>
         <source>不在文档文件夹中</source>
         <translation>pas dans le dossier des documents</translation>
+    </message>
+    <message>
+        <source>“%1”所属的文档已被删除，现在位于“%2”的是另一个文档：未恢复</source>
+        <translation>Le document auquel appartient « %1 » a été supprimé et « %2 » est maintenant un autre document ; rien n’a été restauré</translation>
+    </message>
+    <message>
+        <source>历史记录中的“%1”可能属于多个文档：请在文件树中该文档的历史记录里恢复</source>
+        <translation>« %1 » dans l’historique peut appartenir à plusieurs documents : restaurez-le depuis l’historique de ce document dans l’arborescence</translation>
+    </message>
+    <message>
+        <source>%1（已删除）</source>
+        <translation>%1 (supprimé)</translation>
     </message>
 </context>
 <context>

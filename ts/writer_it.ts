@@ -3950,16 +3950,24 @@ Attivarlo?</translation>
         <translation>Impossibile stabilire a quale documento appartenga «%1»</translation>
     </message>
     <message>
-        <source>多个文档名为“%1”：请在文件树中该文档的历史记录里恢复</source>
-        <translation>Più documenti si chiamano «%1»: ripristinalo dalla cronologia di quel documento nell’albero dei file</translation>
-    </message>
-    <message>
         <source>此文件含有不属于 %1 编码的字节，不会被改写</source>
         <translation>Questo file contiene byte che non sono testo %1; non viene scritto</translation>
     </message>
     <message>
         <source>不在文档文件夹中</source>
         <translation>non è nella cartella dei documenti</translation>
+    </message>
+    <message>
+        <source>“%1”所属的文档已被删除，现在位于“%2”的是另一个文档：未恢复</source>
+        <translation>Il documento a cui appartiene «%1» è stato eliminato e «%2» è ora un altro documento; non è stato ripristinato nulla</translation>
+    </message>
+    <message>
+        <source>历史记录中的“%1”可能属于多个文档：请在文件树中该文档的历史记录里恢复</source>
+        <translation>«%1» nella cronologia può appartenere a più documenti: ripristinalo dalla cronologia di quel documento nell’albero dei file</translation>
+    </message>
+    <message>
+        <source>%1（已删除）</source>
+        <translation>%1 (eliminato)</translation>
     </message>
 </context>
 <context>

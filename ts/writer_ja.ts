@@ -3932,16 +3932,24 @@ Copyright © Penlark 開発者</translation>
         <translation>「%1」がどの文書のものか分かりません</translation>
     </message>
     <message>
-        <source>多个文档名为“%1”：请在文件树中该文档的历史记录里恢复</source>
-        <translation>「%1」という名前の文書が複数あります。ファイルツリーでその文書の履歴から復元してください</translation>
-    </message>
-    <message>
         <source>此文件含有不属于 %1 编码的字节，不会被改写</source>
         <translation>このファイルには %1 ではないバイトが含まれています。書き込みません</translation>
     </message>
     <message>
         <source>不在文档文件夹中</source>
         <translation>文書フォルダーの中にありません</translation>
+    </message>
+    <message>
+        <source>“%1”所属的文档已被删除，现在位于“%2”的是另一个文档：未恢复</source>
+        <translation>「%1」の文書は削除され、「%2」は現在別の文書です。復元していません</translation>
+    </message>
+    <message>
+        <source>历史记录中的“%1”可能属于多个文档：请在文件树中该文档的历史记录里恢复</source>
+        <translation>履歴の「%1」は複数の文書のものである可能性があります。ファイルツリーでその文書の履歴から復元してください</translation>
+    </message>
+    <message>
+        <source>%1（已删除）</source>
+        <translation>%1（削除済み）</translation>
     </message>
 </context>
 <context>

@@ -3932,16 +3932,24 @@ Copyright © Penlark 개발자</translation>
         <translation>"%1"이(가) 어느 문서의 것인지 알 수 없습니다</translation>
     </message>
     <message>
-        <source>多个文档名为“%1”：请在文件树中该文档的历史记录里恢复</source>
-        <translation>"%1"(이)라는 문서가 여러 개 있습니다. 파일 트리에서 해당 문서의 기록으로 복원하세요</translation>
-    </message>
-    <message>
         <source>此文件含有不属于 %1 编码的字节，不会被改写</source>
         <translation>이 파일에는 %1 텍스트가 아닌 바이트가 있습니다. 쓰지 않습니다</translation>
     </message>
     <message>
         <source>不在文档文件夹中</source>
         <translation>문서 폴더 안에 없습니다</translation>
+    </message>
+    <message>
+        <source>“%1”所属的文档已被删除，现在位于“%2”的是另一个文档：未恢复</source>
+        <translation>"%1"이(가) 속한 문서는 삭제되었고 "%2"은(는) 이제 다른 문서입니다. 복원하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>历史记录中的“%1”可能属于多个文档：请在文件树中该文档的历史记录里恢复</source>
+        <translation>기록의 "%1"은(는) 여러 문서의 것일 수 있습니다. 파일 트리에서 해당 문서의 기록에서 복원하세요</translation>
+    </message>
+    <message>
+        <source>%1（已删除）</source>
+        <translation>%1 (삭제됨)</translation>
     </message>
 </context>
 <context>

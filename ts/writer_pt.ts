@@ -3950,16 +3950,24 @@ Ligar?</translation>
         <translation>Não é possível saber a que documento "%1" pertence</translation>
     </message>
     <message>
-        <source>多个文档名为“%1”：请在文件树中该文档的历史记录里恢复</source>
-        <translation>Vários documentos se chamam "%1": restaure-o pelo histórico desse documento na árvore de arquivos</translation>
-    </message>
-    <message>
         <source>此文件含有不属于 %1 编码的字节，不会被改写</source>
         <translation>Este arquivo contém bytes que não são texto %1; ele não é gravado</translation>
     </message>
     <message>
         <source>不在文档文件夹中</source>
         <translation>não está na pasta de documentos</translation>
+    </message>
+    <message>
+        <source>“%1”所属的文档已被删除，现在位于“%2”的是另一个文档：未恢复</source>
+        <translation>O documento a que "%1" pertence foi eliminado e "%2" é agora outro documento; nada foi restaurado</translation>
+    </message>
+    <message>
+        <source>历史记录中的“%1”可能属于多个文档：请在文件树中该文档的历史记录里恢复</source>
+        <translation>"%1" no histórico pode pertencer a vários documentos: restaure-o a partir do histórico desse documento na árvore de ficheiros</translation>
+    </message>
+    <message>
+        <source>%1（已删除）</source>
+        <translation>%1 (eliminado)</translation>
     </message>
 </context>
 <context>

@@ -3968,16 +3968,24 @@
         <translation>Невозможно определить, к какому документу относится «%1»</translation>
     </message>
     <message>
-        <source>多个文档名为“%1”：请在文件树中该文档的历史记录里恢复</source>
-        <translation>Несколько документов называются «%1»: восстановите из истории нужного документа в дереве файлов</translation>
-    </message>
-    <message>
         <source>此文件含有不属于 %1 编码的字节，不会被改写</source>
         <translation>Файл содержит байты, не являющиеся текстом %1; он не записывается</translation>
     </message>
     <message>
         <source>不在文档文件夹中</source>
         <translation>не в папке документов</translation>
+    </message>
+    <message>
+        <source>“%1”所属的文档已被删除，现在位于“%2”的是另一个文档：未恢复</source>
+        <translation>Документ, которому принадлежит «%1», удалён, и «%2» теперь другой документ; ничего не восстановлено</translation>
+    </message>
+    <message>
+        <source>历史记录中的“%1”可能属于多个文档：请在文件树中该文档的历史记录里恢复</source>
+        <translation>«%1» в истории может принадлежать нескольким документам: восстановите её из истории нужного документа в дереве файлов</translation>
+    </message>
+    <message>
+        <source>%1（已删除）</source>
+        <translation>%1 (удалён)</translation>
     </message>
 </context>
 <context>

@@ -3916,15 +3916,23 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>多个文档名为“%1”：请在文件树中该文档的历史记录里恢复</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>此文件含有不属于 %1 编码的字节，不会被改写</source>
         <translation type="unfinished" />
     </message>
     <message>
         <source>不在文档文件夹中</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>“%1”所属的文档已被删除，现在位于“%2”的是另一个文档：未恢复</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>历史记录中的“%1”可能属于多个文档：请在文件树中该文档的历史记录里恢复</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1（已删除）</source>
         <translation type="unfinished" />
     </message>
 </context>

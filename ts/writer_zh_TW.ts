@@ -3932,16 +3932,24 @@
         <translation>無法確定「%1」屬於哪個文件</translation>
     </message>
     <message>
-        <source>多个文档名为“%1”：请在文件树中该文档的历史记录里恢复</source>
-        <translation>多個文件名為「%1」：請在檔案樹中該文件的歷史記錄裡還原</translation>
-    </message>
-    <message>
         <source>此文件含有不属于 %1 编码的字节，不会被改写</source>
         <translation>此檔案含有不屬於 %1 編碼的位元組，不會被改寫</translation>
     </message>
     <message>
         <source>不在文档文件夹中</source>
         <translation>不在文件資料夾中</translation>
+    </message>
+    <message>
+        <source>“%1”所属的文档已被删除，现在位于“%2”的是另一个文档：未恢复</source>
+        <translation>「%1」所屬的文件已被刪除，現在位於「%2」的是另一個文件：未還原</translation>
+    </message>
+    <message>
+        <source>历史记录中的“%1”可能属于多个文档：请在文件树中该文档的历史记录里恢复</source>
+        <translation>歷史記錄中的「%1」可能屬於多個文件：請在檔案樹中該文件的歷史記錄裡還原</translation>
+    </message>
+    <message>
+        <source>%1（已删除）</source>
+        <translation>%1（已刪除）</translation>
     </message>
 </context>
 <context>

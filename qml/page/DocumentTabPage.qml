@@ -161,6 +161,11 @@ Rectangle {
         if (!page)
             return
         if (isEditor(page)) {
+            // A tab whose file was deleted does not write it back by closing.
+            if (page.deleted) {
+                askCloseDeleted(page)
+                return
+            }
             if (!page.saveForClose()) {
                 if (page.deleted)
                     askCloseDeleted(page)
@@ -173,9 +178,8 @@ Rectangle {
         }
         removeAt(index)
     }
-    // A document whose file is gone and cannot be written again closes
-    // only when the writer says so, told where its text is kept (Enter
-    // closes only then).
+    // A document whose file is gone closes only when the writer says so,
+    // told where its text is kept (Enter closes only then).
     function askCloseDeleted(page) {
         var kept = page.document.keepUnsaved()
         var box = closeDeletedQuestion.createObject(tabPage, {

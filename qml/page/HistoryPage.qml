@@ -109,6 +109,17 @@ Item {
                         text: fileHistoryName
                         elide: Text.ElideRight
                     }
+                    // The copy's document, where it is known: copies of
+                    // documents of one name are told apart by it.
+                    Label {
+                        objectName: "copySource"
+                        width: parent.width
+                        visible: text !== ""
+                        text: page.revision >= 0 ? files.historySource(fileUrl) : ""
+                        elide: Text.ElideMiddle
+                        color: g_theme.secondaryTextColor
+                        font.pixelSize: 11
+                    }
                     Label {
                         text: fileHistoryTime
                         color: g_theme.secondaryTextColor

@@ -630,11 +630,14 @@ void files::delFile()
             return;
         }
         logDebug(lcFiles) << "removed" << target;
+        HistoryRestore::deleted(target);
         return;
     }
     emit closeFile(QUrl::fromLocalFile(spelled + QStringLiteral("/index.txt")));
     QStringList failed;
-    if (!removeTree(target, spelled, &failed)) {
+    const bool removed = removeTree(target, spelled, &failed);
+    HistoryRestore::deleted(target);
+    if (!removed) {
         logWarning(lcFiles) << "remove failed" << failed;
         message::show(Message::Error, tr("删除失败：%1").arg(nameList(library, failed)), 5000);
     }
@@ -972,6 +975,8 @@ QUrl files::keptCopiesPath() const
     const QString folder = HistorySnapshots::fallbackFolder();
     return folder.isEmpty() ? QUrl() : QUrl::fromLocalFile(folder);
 }
+
+QString files::historySource(const QUrl& copy) { return HistoryRestore::source(copy); }
 
 QUrl files::historyDocument(const QUrl& copy, const QUrl& preferred)
 {

@@ -126,6 +126,7 @@ public:
     // Where copies of unsaved text go that the history cannot take; empty
     // when the program keeps none.
     Q_INVOKABLE QUrl keptCopiesPath() const;
+    Q_INVOKABLE static QString historySource(const QUrl& copy);
     Q_INVOKABLE QUrl historyDocument(const QUrl& copy, const QUrl& preferred);
     // A copy's text for the editor (null when unreadable), and for reading.
     Q_INVOKABLE QVariant historyText(const QUrl& copy);

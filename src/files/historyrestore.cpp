@@ -3,6 +3,7 @@
 #include "data/global.h"
 #include "files/files.h"
 #include "files/librarypath.h"
+#include "support/filenamecodec.h"
 #include "support/userfile.h"
 #include "TovaUi/textarea/copyrecords.h"
 #include "TovaUi/textarea/historysnapshots.h"
@@ -117,7 +118,15 @@ QStringList HistoryRestore::filters(const QUrl& document, const QString& folder)
 
 QUrl HistoryRestore::documentOf(const QUrl& copy, const QUrl& preferred, QString* reason)
 {
-    const QString noted = CopyRecords::sourceOf(copy.toLocalFile(), global::documentPath());
+    bool deleted = false;
+    const QString noted = CopyRecords::sourceOf(copy.toLocalFile(), global::documentPath(), &deleted);
+    // A deleted document's copy goes back only to its own place while no
+    // other document has taken it.
+    if (deleted && QFileInfo::exists(noted)) {
+        *reason = QCoreApplication::translate("files", "“%1”所属的文档已被删除，现在位于“%2”的是另一个文档：未恢复")
+                      .arg(QFileInfo(copy.toLocalFile()).fileName(), QDir(LibraryPath::root()).relativeFilePath(noted));
+        return QUrl();
+    }
     if (!noted.isEmpty()) {
         // An outside document the writer opened is restored only while it is there.
         if (LibraryPath::contains(noted) || QFileInfo(noted).isFile())
@@ -137,7 +146,8 @@ QUrl HistoryRestore::documentOf(const QUrl& copy, const QUrl& preferred, QString
         return QUrl::fromLocalFile(fits.first());
     // An old copy of a book's index names no book.
     if (fits.size() > 1 || base == QLatin1String("index")) {
-        *reason = QCoreApplication::translate("files", "多个文档名为“%1”：请在文件树中该文档的历史记录里恢复").arg(base);
+        *reason = QCoreApplication::translate("files", "历史记录中的“%1”可能属于多个文档：请在文件树中该文档的历史记录里恢复")
+                      .arg(FileNameCodec::shown(base));
         return QUrl();
     }
     return QUrl::fromLocalFile(QDir(LibraryPath::root()).filePath(base + QStringLiteral(".txt")));
@@ -187,12 +197,16 @@ bool HistoryRestore::restoreInto(const QUrl& copy, const QString& path, QString*
             *keptBefore = true;
         }
     }
-    // A deleted document comes back at its own place, its book with it.
+    // A deleted document comes back at its own place, its book with it,
+    // and its copies are its own again.
+    const bool back = !QFileInfo::exists(path);
     const UserFile::Result written = UserFile::write(path, form.encode(text), UserFile::CreateFolder);
     if (!written) {
         reason = written.error;
         return false;
     }
+    if (back)
+        CopyRecords::restored(copy.toLocalFile(), global::documentPath());
     failed.dismiss();
     return true;
 }
@@ -215,4 +229,20 @@ void HistoryRestore::followMove(const QString& from, const QString& to)
 {
     for (const QString& folder : folders())
         CopyRecords::moved(folder, from, to, global::documentPath());
+}
+
+void HistoryRestore::deleted(const QString& path)
+{
+    for (const QString& folder : folders())
+        CopyRecords::deleted(folder, path, global::documentPath());
+}
+
+QString HistoryRestore::source(const QUrl& copy)
+{
+    bool deleted = false;
+    const QString noted = CopyRecords::sourceOf(copy.toLocalFile(), global::documentPath(), &deleted);
+    if (noted.isEmpty())
+        return QString();
+    const QString shown = FileNameCodec::shown(LibraryPath::contains(noted) ? QDir(LibraryPath::root()).relativeFilePath(noted) : noted);
+    return deleted ? QCoreApplication::translate("files", "%1（已删除）").arg(shown) : shown;
 }

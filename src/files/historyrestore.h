@@ -23,11 +23,15 @@ public:
     // filter that matches nothing.
     static QStringList filters(const QUrl& document, const QString& folder);
     // The document a copy is of: the one noted for it (also when it was
-    // deleted since); for a copy without a note, preferred (the document
+    // deleted since, while no other document stands at its path); for a copy without a note, preferred (the document
     // whose history lists it) when the copy's name fits it, else the only
     // document in the library whose copies it names, else, when none is
     // left, a new one of that name in the library's root. Empty, with the
     // reason, when several documents fit or a book's is not known.
+    // Where the copy's document is, as the writer reads it: its path in
+    // the document folder (else its whole path), marked when it was
+    // deleted; empty for a copy without a note.
+    static QString source(const QUrl& copy);
     static QUrl documentOf(const QUrl& copy, const QUrl& preferred, QString* reason);
     // The copy's text as the editor holds it: read in the copy's own form
     // (encoding, mark, kept bytes), line breaks as "\n". Null when it
@@ -45,6 +49,9 @@ public:
     static void adoptOldCopies(const QString& from);
     // The document or book at from is now at to: its copies follow.
     static void followMove(const QString& from, const QString& to);
+    // The document or book at path was deleted: its copies stay its own,
+    // not those of a document later put at its path.
+    static void deleted(const QString& path);
 };
 
 #endif

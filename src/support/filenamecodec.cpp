@@ -56,9 +56,12 @@ QString FileNameCodec::shown(const QString& name)
             part = text;
             continue;
         }
+        // GBK as a whole: also its last byte (a lead byte left over is
+        // dropped silently), so the text must give back every byte.
+        QTextCodec* const codec = QTextCodec::codecForName("GBK");
         QTextCodec::ConverterState state;
-        const QString gbk = QTextCodec::codecForName("GBK")->toUnicode(bytes.constData(), bytes.size(), &state);
-        if (state.invalidChars == 0 && state.remainingChars == 0) {
+        const QString gbk = codec->toUnicode(bytes.constData(), bytes.size(), &state);
+        if (state.invalidChars == 0 && state.remainingChars == 0 && codec->fromUnicode(gbk) == bytes) {
             part = gbk;
             continue;
         }

@@ -20,6 +20,7 @@
 
 #include "data/global.h"
 #include "files/files.h"
+#include "TovaUi/textarea/copyrecords.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -312,7 +313,10 @@ private:
     {
         const QString history = m_root + QStringLiteral("/.History");
         const QUrl document = QUrl::fromLocalFile(m_root + QLatin1Char('/') + key);
-        for (const QString& name : QDir(history).entryList(files::historyFilters(document), QDir::Files)) {
+        // A deleted document's copies are its own, though no History lists them.
+        const QStringList names = QDir(history).entryList(files::historyFilters(document), QDir::Files)
+            + CopyRecords::read(history, m_root).keys(document.toLocalFile());
+        for (const QString& name : names) {
             QFile f(history + QLatin1Char('/') + name);
             if (f.open(QIODevice::ReadOnly) && f.readAll() == bytes)
                 return true;

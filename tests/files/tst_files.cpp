@@ -1135,8 +1135,8 @@ private slots:
 
     // Seeded random names of hanzi (many of whose GBK pairs are UTF-8 too), Latin letters, digits and spaces,
     // as UTF-8, as GBK, or as GBK with a stray byte: each is read as one text (UTF-8 when it is that as a
-    // whole, else GBK when it is that, else stand-ins for its bytes beyond ASCII), listed by that text, and
-    // keeps its bytes.
+    // whole, else GBK when it is that with every byte read, else stand-ins for its bytes beyond ASCII),
+    // listed by that text, and keeps its bytes.
     void fileNamesReadAsOneText()
     {
         QTextCodec* gbk = QTextCodec::codecForName("GBK");
@@ -1155,7 +1155,7 @@ private slots:
             QString oracle = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &asUtf8);
             if (asUtf8.invalidChars > 0)
                 oracle = gbk->toUnicode(bytes.constData(), bytes.size(), &asGbk);
-            if (asUtf8.invalidChars > 0 && (asGbk.invalidChars > 0 || asGbk.remainingChars > 0)) {
+            if (asUtf8.invalidChars > 0 && (asGbk.invalidChars > 0 || asGbk.remainingChars > 0 || gbk->fromUnicode(oracle) != bytes)) {
                 oracle.clear();
                 for (const char c : bytes)
                     oracle += uchar(c) < 0x80 ? QChar(c) : QChar(QChar::ReplacementCharacter);

@@ -579,6 +579,7 @@ private slots:
         QTest::addRow("right-click, a book restored, then its own earlier text") << "right-click" << "Book/index.txt" << QStringList() << "Book---100.txt|@Book/index.txt" << QStringList { "Book---100.txt", "index---50.txt" };
         QTest::addRow("title bar, Ch.1 Start beside Ch.2 End") << "title bar" << "Ch.2 End.txt" << QStringList { "open:Ch.1 Start.txt", "selectall", "open:Ch.2 End.txt", "selectall" } << "@Ch.2 End.txt" << QStringList { "Ch.2 End.txt" };
         QTest::addRow("title bar, a renamed chapter's history") << "title bar" << "序.txt" << QStringList { "open:Ch.1 Start.txt", "selectall", "type:Qz", "rename:Ch.1 Start.txt=序.txt" } << "@Ch.1 Start.txt" << QStringList { "Ch.1 Start.txt" };
+        QTest::addRow("title bar, a book renamed into a deleted book's name, none of its copies") << "title bar" << "Book3/第1章.txt" << QStringList { "open:Book2/第1章.txt", "selectall", "delete:Book3", "rename:Book2=Book3" } << "@Book2/第1章.txt" << QStringList { "Book2/第1章.txt" };
         QTest::addRow("title bar, into a tab whose file was deleted") << "title bar" << "Chapter 4.txt" << QStringList { "open:Chapter 4.txt", "type:Qz", "save", "outside:" } << "Chapter 4---100.txt" << QStringList { "Chapter 4---100.txt" };
     }
     void restoredFromTheHistoryPage()
@@ -605,7 +606,10 @@ private slots:
         const auto text = [&] { return editor()->property("document").value<LazyTextDocument*>()->allText(); };
         for (const QString& step : qAsConst(steps)) {
             const QString arg = step.section(':', 1);
-            if (step.startsWith("open:"))
+            if (step.startsWith("open:") && arg.contains('/')) { // a book's chapter, by its address
+                evalIn(tabs(), QStringLiteral("openFile(%1)").arg(quoted(urlAt(arg).toString())));
+                QTRY_VERIFY(editor() && editor() == tabOf(arg) && editor()->property("textLoaded").toBool());
+            } else if (step.startsWith("open:"))
                 openByClick(arg, arg);
             else if (step.startsWith("type:"))
                 typeInEditor(arg);
@@ -676,6 +680,11 @@ private slots:
             for (const QString& path : rows())
                 copyPath = (copy.startsWith('@') ? held(path) == copy.mid(1) : path.endsWith('/' + copy)) ? path : copyPath;
             QVERIFY2(!copyPath.isEmpty(), qPrintable(copy));
+            // Its row names its document (as the copies made in the row are noted), marked when deleted.
+            if (copy.startsWith('@'))
+                QCOMPARE(evalIn(lists.first(), QStringLiteral("(function(name) { for (var r = 0; r < count; ++r) if (model.get(r, 'filePath') === name) {"
+                    " positionViewAtIndex(r, ListView.Contain); return itemAtIndex(r).contentItem.children[0].children[1].text } })(%1)").arg(quoted(copyPath))).toString(),
+                    document + (QFileInfo::exists(at(document)) ? "" : "（已删除）"));
             // Its row clicked shows its text; its 恢复 pressed puts it back. The point is taken just before each click.
             const auto click = [&](const QString& what) {
                 for (QObject* list : lists) // laid out (the lists' sizes follow what they hold)

@@ -67,6 +67,9 @@ private:
     int m_counter = 0;
     std::map<QString, std::unique_ptr<Editor>> m_editors; // by document
     QMap<QString, QString> m_owner; // copy name -> the document it came from
+    QMap<QString, int> m_gone; // copy name -> the delete of its document, until it is back
+    QStringList m_unnoted { QStringLiteral("[注] 前言---100.txt") }; // until its document is renamed
+    int m_deletes = 0;
     QString m_done;
 
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
@@ -183,9 +186,11 @@ private:
             close(entry);
             const QString parent = entry.contains(QLatin1Char('/')) ? entry.section(QLatin1Char('/'), 0, -2) + QLatin1Char('/') : QString();
             if (tree.renameFile(name, at(document))) {
-                for (QString& owner : m_owner) {
-                    if (owner == entry || owner.startsWith(entry + QLatin1Char('/')))
-                        owner = parent + name + owner.mid(entry.size());
+                for (auto it = m_owner.begin(); it != m_owner.end(); ++it) {
+                    if (!m_gone.contains(it.key()) && (*it == entry || it->startsWith(entry + QLatin1Char('/')))) {
+                        *it = parent + name + it->mid(entry.size());
+                        m_unnoted.removeOne(it.key());
+                    }
                 }
             }
             return QString();
@@ -206,6 +211,13 @@ private:
                 f.open(QIODevice::ReadOnly);
                 m_owner.insert(copy, was.key(f.readAll()));
             }
+            // Its noted copies stay its own, not those of a document later at its place.
+            ++m_deletes;
+            for (auto it = m_owner.cbegin(); it != m_owner.cend(); ++it) {
+                if (!m_unnoted.contains(it.key()) && !m_gone.contains(it.key()) && !QFileInfo::exists(at(*it))
+                    && (*it == entry || it->startsWith(entry + QLatin1Char('/'))))
+                    m_gone.insert(it.key(), m_deletes);
+            }
             return QString();
         }
         case 5:
@@ -221,6 +233,10 @@ private:
             const QUrl target = tree.historyDocument(copyUrl, own ? QUrl::fromLocalFile(at(document)) : QUrl());
             const QString into = QDir(m_root).relativeFilePath(target.toLocalFile());
             m_done = QStringLiteral("restore of %1 into %2").arg(copy, into);
+            // A deleted document's copy never goes to another document now at its place.
+            const bool gone = m_gone.contains(copy);
+            if (gone && QFileInfo::exists(at(m_owner.value(copy))))
+                return target.isEmpty() ? QString() : m_done + QStringLiteral(": a deleted document's copy, another document there");
             if (m_owner.contains(copy) && (target.isEmpty() || into != m_owner.value(copy)))
                 return m_done + QStringLiteral(": it came from ") + m_owner.value(copy);
             if (target.isEmpty())
@@ -242,6 +258,10 @@ private:
                 return m_done + QStringLiteral(": another document changed");
             problem = kept(into, was);
             m_owner.insert(copy, m_owner.value(copy, into));
+            // Back at its place: the copies of that delete are its own again.
+            const int deleted = gone && QFileInfo::exists(at(into)) ? m_gone.take(copy) : 0;
+            for (auto it = m_gone.begin(); deleted && it != m_gone.end();)
+                it = *it == deleted && m_owner.value(it.key()) == into ? m_gone.erase(it) : std::next(it);
             break;
         }
         case 7:

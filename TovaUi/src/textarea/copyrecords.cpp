@@ -3,6 +3,7 @@
 #include "support/log.h"
 #include "support/userfile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,31 +41,45 @@ QString CopyRecords::libraryOf(const QString& historyFolder)
     return QFileInfo(clean(historyFolder)).path();
 }
 
-QMap<QString, QString> CopyRecords::read(const QString& folder, const QString& library)
+QMap<QString, CopyRecords::Entry> CopyRecords::entries(const QString& folder, const QString& library)
 {
-    QMap<QString, QString> entries;
+    QMap<QString, Entry> entries;
     QFile file(indexPath(folder));
     if (!file.open(QIODevice::ReadOnly))
         return entries;
     // One line a copy: its name and its document's path, each
-    // percent-encoded, a space between.
+    // percent-encoded, a space between; then, for a deleted document, a
+    // space and which deletion it was.
     for (const QByteArray& line : file.readAll().split('\n')) {
-        const int space = line.indexOf(' ');
-        if (space <= 0)
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() < 2 || fields.first().isEmpty())
             continue;
-        entries.insert(QFile::decodeName(QByteArray::fromPercentEncoding(line.left(space))), loaded(line.mid(space + 1), library));
+        entries.insert(QFile::decodeName(QByteArray::fromPercentEncoding(fields.at(0))),
+                       Entry { loaded(fields.at(1), library), fields.value(2) });
     }
     return entries;
 }
 
-bool CopyRecords::write(const QString& folder, const QMap<QString, QString>& entries, const QString& library)
+QMap<QString, QString> CopyRecords::read(const QString& folder, const QString& library)
+{
+    QMap<QString, QString> paths;
+    const QMap<QString, Entry> all = entries(folder, library);
+    for (auto it = all.constBegin(); it != all.constEnd(); ++it)
+        paths.insert(it.key(), it->path);
+    return paths;
+}
+
+bool CopyRecords::write(const QString& folder, const QMap<QString, Entry>& entries, const QString& library)
 {
     QByteArray bytes;
     for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
         // An entry of a copy that is gone (cleaned away) goes with it.
         if (!QFileInfo::exists(folder + QLatin1Char('/') + it.key()))
             continue;
-        bytes += QFile::encodeName(it.key()).toPercentEncoding() + ' ' + stored(it.value(), library) + '\n';
+        bytes += QFile::encodeName(it.key()).toPercentEncoding() + ' ' + stored(it->path, library);
+        if (!it->deletion.isEmpty())
+            bytes += ' ' + it->deletion;
+        bytes += '\n';
     }
     const UserFile::Result written = UserFile::write(indexPath(folder), bytes, UserFile::CreateFolder);
     if (!written)
@@ -76,24 +91,27 @@ bool CopyRecords::note(const QString& copyPath, const QString& documentPath, con
 {
     const QFileInfo copy(copyPath);
     const QString folder = copy.absolutePath();
-    QMap<QString, QString> entries = read(folder, library);
-    entries.insert(copy.fileName(), clean(documentPath));
-    return write(folder, entries, library);
+    QMap<QString, Entry> all = entries(folder, library);
+    all.insert(copy.fileName(), Entry { clean(documentPath), QByteArray() });
+    return write(folder, all, library);
 }
 
-QString CopyRecords::sourceOf(const QString& copyPath, const QString& library)
+QString CopyRecords::sourceOf(const QString& copyPath, const QString& library, bool* deleted)
 {
     const QFileInfo copy(copyPath);
-    return read(copy.absolutePath(), library).value(copy.fileName());
+    const Entry entry = entries(copy.absolutePath(), library).value(copy.fileName());
+    if (deleted)
+        *deleted = !entry.deletion.isEmpty();
+    return entry.path;
 }
 
 QStringList CopyRecords::copiesOf(const QString& folder, const QString& documentPath, const QString& library)
 {
     const QString document = clean(documentPath);
     QStringList names;
-    const QMap<QString, QString> entries = read(folder, library);
-    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
-        if (it.value() == document)
+    const QMap<QString, Entry> all = entries(folder, library);
+    for (auto it = all.constBegin(); it != all.constEnd(); ++it) {
+        if (it->path == document && it->deletion.isEmpty())
             names << it.key();
     }
     return names;
@@ -102,13 +120,45 @@ QStringList CopyRecords::copiesOf(const QString& folder, const QString& document
 bool CopyRecords::moved(const QString& folder, const QString& from, const QString& to, const QString& library)
 {
     const QString old = clean(from), now = clean(to);
-    QMap<QString, QString> entries = read(folder, library);
+    QMap<QString, Entry> all = entries(folder, library);
     bool changed = false;
-    for (QString& path : entries) {
-        if (path == old || path.startsWith(old + QLatin1Char('/'))) {
-            path = now + path.mid(old.size());
+    for (Entry& entry : all) {
+        // A deleted document that was at from does not move.
+        if (entry.deletion.isEmpty() && (entry.path == old || entry.path.startsWith(old + QLatin1Char('/')))) {
+            entry.path = now + entry.path.mid(old.size());
             changed = true;
         }
     }
-    return !changed || write(folder, entries, library);
+    return !changed || write(folder, all, library);
+}
+
+bool CopyRecords::deleted(const QString& folder, const QString& path, const QString& library)
+{
+    const QString gone = clean(path);
+    const QByteArray deletion = QByteArray::number(QDateTime::currentMSecsSinceEpoch());
+    QMap<QString, Entry> all = entries(folder, library);
+    bool changed = false;
+    for (Entry& entry : all) {
+        if (entry.deletion.isEmpty() && (entry.path == gone || entry.path.startsWith(gone + QLatin1Char('/')))
+            && !QFileInfo::exists(entry.path)) {
+            entry.deletion = deletion;
+            changed = true;
+        }
+    }
+    return !changed || write(folder, all, library);
+}
+
+bool CopyRecords::restored(const QString& copyPath, const QString& library)
+{
+    const QFileInfo copy(copyPath);
+    const QString folder = copy.absolutePath();
+    QMap<QString, Entry> all = entries(folder, library);
+    const Entry back = all.value(copy.fileName());
+    if (back.deletion.isEmpty())
+        return true;
+    for (Entry& entry : all) {
+        if (entry.path == back.path && entry.deletion == back.deletion)
+            entry.deletion.clear();
+    }
+    return write(folder, all, library);
 }

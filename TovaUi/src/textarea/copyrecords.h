@@ -10,8 +10,11 @@
 // index notes, per copy file name, the document's path: relative to the
 // document folder when it lies in it, else absolute; kept as the bytes of
 // the name, so that no codec changes it. Moves of documents made in the
-// program move the entries with them. Copies made before there was an
-// index have no entry: their name is all that is known of them.
+// program move the entries with them. The copies of a document deleted in
+// the program are marked with that deletion: they stay its own, not those
+// of a document later at its path, until they are restored there. Copies
+// made before there was an index have no entry: their name is all that is
+// known of them.
 class CopyRecords
 {
 public:
@@ -25,14 +28,27 @@ public:
     // Every noted copy of folder: its file name and its document's path.
     static QMap<QString, QString> read(const QString& folder, const QString& library);
     // The document a copy was noted for; empty when it has no entry.
-    static QString sourceOf(const QString& copyPath, const QString& library);
-    // The names of the copies in folder noted for the document.
+    // deleted: whether that document was deleted in the program since.
+    static QString sourceOf(const QString& copyPath, const QString& library, bool* deleted = nullptr);
+    // The names of the copies in folder noted for the document as it is
+    // now (not those of a deleted document that was at its path).
     static QStringList copiesOf(const QString& folder, const QString& documentPath, const QString& library);
     // The document (or book, with all it holds) at from is now at to.
     static bool moved(const QString& folder, const QString& from, const QString& to, const QString& library);
+    // The documents at path (a book: all it held) that are no longer on
+    // disk were deleted: their copies are marked as a deleted document's.
+    static bool deleted(const QString& folder, const QString& path, const QString& library);
+    // The deleted document the copy is of is back at its path: the copies
+    // marked with the same deletion are its own again.
+    static bool restored(const QString& copyPath, const QString& library);
 
 private:
-    static bool write(const QString& folder, const QMap<QString, QString>& entries, const QString& library);
+    struct Entry {
+        QString path;
+        QByteArray deletion; // empty: not deleted; else which deletion
+    };
+    static QMap<QString, Entry> entries(const QString& folder, const QString& library);
+    static bool write(const QString& folder, const QMap<QString, Entry>& entries, const QString& library);
 };
 
 #endif

@@ -392,7 +392,7 @@ TestCase {
         var page = openLoaded(url)
         page.document.gotoEnd()
         typeText("!")
-        verify(fixture.removeFolderOf(url))
+        verify(fixture.sh("rm \"$1\"", url))
         tryCompare(page, "deleted", true, 3000)
         verify(tabs.tabTitle(page).indexOf(" (已删除)") > 0)
         // The question says where the text is kept; No keeps the tab, Yes closes it.
@@ -406,6 +406,8 @@ TestCase {
             tryVerify(function() { return findChild(tabs, "closeDeletedQuestion") === null })
             compare(tabs.count, 1 - answer)
         }
+        // Closing wrote no file back.
+        verify(fixture.sh("! test -e \"$1\"", url))
         // A writable file closes after its save.
         var other = newFile("fine\n")
         var second = openLoaded(other)
