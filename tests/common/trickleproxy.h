@@ -3,7 +3,8 @@
 
 // A TCP relay on 127.0.0.1 in front of a test's server, run by the test's
 // event loop: a peer that trickles. The answer on a connection whose request
-// names the slow path goes on one byte every stepMs; all else as it comes.
+// names the slow path goes on one byte every stepMs; requests go on at the
+// upload rate when one is set; all else as it comes.
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -21,6 +22,8 @@ public:
     }
     bool listen() { return m_listener.listen(QHostAddress::LocalHost); }
     QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_listener.serverPort()); }
+    quint16 port() const { return m_listener.serverPort(); }
+    void setUploadRate(int bytesPerSecond) { m_uploadRate = bytesPerSecond; }
     // No path, or no step, slows nothing.
     void setSlowPath(const QByteArray& path, int stepMs) { m_slowPath = stepMs > 0 ? path : QByteArray(); m_stepMs = stepMs; }
     int slowed() const { return m_slowed; } // connections slowed so far
@@ -30,7 +33,9 @@ private:
     struct Link : QObject {
         QTcpSocket server;
         QTimer drip;
+        QTimer pace;
         QByteArray held;
+        QByteArray up;
         bool slow = false;
         Link(TrickleProxy* proxy, QTcpSocket* client, quint16 upstream)
             : QObject(client)
@@ -43,7 +48,16 @@ private:
                     ++proxy->m_slowed;
                     drip.start(proxy->m_stepMs);
                 }
-                server.write(bytes);
+                if (proxy->m_uploadRate > 0) {
+                    up += bytes;
+                    pace.start(50);
+                } else {
+                    server.write(bytes);
+                }
+            });
+            connect(&pace, &QTimer::timeout, this, [this, proxy]() {
+                server.write(up.left(proxy->m_uploadRate / 20));
+                up.remove(0, proxy->m_uploadRate / 20);
             });
             connect(&server, &QTcpSocket::readyRead, this, [this, client]() {
                 slow ? void(held += server.readAll()) : void(client->write(server.readAll()));
@@ -67,6 +81,7 @@ private:
     QTcpServer m_listener;
     QByteArray m_slowPath;
     int m_stepMs = 0;
+    int m_uploadRate = 0;
     int m_slowed = 0;
 };
 
