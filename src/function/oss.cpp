@@ -580,9 +580,12 @@ void oss::postWithPolicy(DataReply* reply, const QString& key, const QByteArray&
         form->setParent(sent);
         connect(sent, &NetworkReply::finished, reply, [self, reply, sent, key, data, contentType, retried, t](NetworkData d) {
             sent->deleteLater();
-            // A policy revoked by a password change: once more with a new one.
-            if (!retried && self && d.kind == NetworkData::Kind::Answer && d.statusCode == 403
-                && OssXml::errorCode(d.data) == QLatin1String("InvalidAccessKeyId")) {
+            // A policy revoked by a password change, or expired by the
+            // store's clock while this one's is slow: once more with a new one.
+            const QString code = d.kind == NetworkData::Kind::Answer && d.statusCode == 403 ? OssXml::errorCode(d.data) : QString();
+            const bool expired = code == QLatin1String("AccessDenied")
+                && OssXml::errorField(d.data, QStringLiteral("Message")).contains(QLatin1String("expired"));
+            if (!retried && self && (code == QLatin1String("InvalidAccessKeyId") || expired)) {
                 logWarning(lcSync) << "the store no longer takes the upload policy";
                 if (self->policyToken.accessid == t.accessid)
                     self->policyToken = ossPolicyToken();

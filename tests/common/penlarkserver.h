@@ -114,6 +114,8 @@ public:
     // A program that starts the server with these arguments first, e.g.
     // "prlimit" with a smaller descriptor limit.
     void setLauncher(const QStringList& launcher) { m_launcher = launcher; }
+    // Another build of the server, e.g. a bench's baseline.
+    void setProgram(const QString& program) { m_program = program; }
     PenlarkServer(const PenlarkServer&) = delete;
     PenlarkServer& operator=(const PenlarkServer&) = delete;
 
@@ -121,8 +123,8 @@ public:
     {
         stop();
         const qint64 logStart = QFileInfo(m_log).size();
-        m_process.setProgram(m_launcher.isEmpty() ? QStringLiteral(PENLARK_SERVER_PATH) : m_launcher.first());
-        m_process.setArguments(m_launcher.mid(1) + (m_launcher.isEmpty() ? QStringList() : QStringList { QStringLiteral(PENLARK_SERVER_PATH) })
+        m_process.setProgram(m_launcher.isEmpty() ? m_program : m_launcher.first());
+        m_process.setArguments(m_launcher.mid(1) + (m_launcher.isEmpty() ? QStringList() : QStringList { m_program })
                                + QStringList { QStringLiteral("--listen"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
                                              QStringLiteral("0"), QStringLiteral("--data"), m_data,
                                              QStringLiteral("--test-control") }
@@ -384,6 +386,7 @@ private:
 
     QStringList m_extra;
     QStringList m_launcher;
+    QString m_program = QStringLiteral(PENLARK_SERVER_PATH);
     QTemporaryDir m_folder;
     QString m_data;
     QString m_log;
