@@ -78,6 +78,14 @@ int connectionLimit()
     return int(qBound<rlim_t>(32, (limit.rlim_cur - qMin<rlim_t>(limit.rlim_cur / 4, 256)) / 2, 20000));
 }
 
+std::vector<std::unique_ptr<asio::io_context>> loops()
+{
+    std::vector<std::unique_ptr<asio::io_context>> made;
+    for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i)
+        made.emplace_back(new asio::io_context(1));
+    return made;
+}
+
 SpoolRoom::Limits spoolLimits(const ServerOptions& options)
 {
     SpoolRoom::Limits limits;
@@ -92,10 +100,11 @@ SpoolRoom::Limits spoolLimits(const ServerOptions& options)
 
 HttpServer::HttpServer(const ServerOptions& options)
     : m_options(options)
-    , m_acceptor(m_io)
-    , m_retry(m_io)
     , m_spool(spoolLimits(options))
     , m_total(connectionLimit())
+    , m_loops(loops())
+    , m_acceptor(*m_loops.front())
+    , m_retry(*m_loops.front())
 {
 }
 
@@ -127,7 +136,7 @@ void HttpServer::controlRoute(const QByteArray& path, Handler handler)
 int HttpServer::bind()
 {
     error_code ec;
-    asio::ip::tcp::resolver resolver(m_io);
+    asio::ip::tcp::resolver resolver(*m_loops.front());
     const auto found = resolver.resolve(m_options.listenAddress.toStdString(), std::to_string(m_options.port),
                                         asio::ip::tcp::resolver::passive, ec);
     if (ec)
@@ -152,12 +161,13 @@ int HttpServer::bind()
 void HttpServer::run()
 {
     m_workers.reset(new asio::thread_pool(size_t(m_options.threads)));
+    for (const auto& loop : m_loops)
+        m_busy.push_back(asio::make_work_guard(*loop));
     accept();
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     std::vector<std::thread> threads;
-    for (unsigned i = 1; i < cores; ++i)
-        threads.emplace_back([this] { m_io.run(); });
-    m_io.run();
+    for (size_t i = 1; i < m_loops.size(); ++i)
+        threads.emplace_back([this, i] { m_loops[i]->run(); });
+    m_loops.front()->run();
     for (std::thread& t : threads)
         t.join();
     m_workers->join();
@@ -168,10 +178,11 @@ void HttpServer::stop()
     m_stopping = true;
     if (m_faults)
         m_faults->shutdown();
-    asio::post(m_io, [this] {
+    asio::post(*m_loops.front(), [this] {
         error_code ec;
         m_acceptor.close(ec);
         m_retry.cancel();
+        m_busy.clear();
         std::vector<std::shared_ptr<HttpSession>> open;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
@@ -186,7 +197,8 @@ void HttpServer::stop()
 
 void HttpServer::accept()
 {
-    m_acceptor.async_accept(asio::make_strand(m_io), [this](const error_code& ec, asio::ip::tcp::socket socket) {
+    asio::io_context& loop = *m_loops[m_nextLoop++ % m_loops.size()];
+    m_acceptor.async_accept(loop, [this](const error_code& ec, asio::ip::tcp::socket socket) {
         if (m_stopping || !m_acceptor.is_open())
             return;
         if (ec == asio::error::no_descriptors) {
@@ -314,6 +326,8 @@ void HttpServer::dispatch(std::shared_ptr<Exchange> exchange, const asio::any_io
             exchange->answer = HttpAnswer();
             reply(exchange->answer, 500, "{\"ok\":false,\"error\":\"internal error\"}", "application/json");
         }
+        if (exchange->answered)
+            exchange->answered();
         asio::post(strand, done);
     });
 }

@@ -7,6 +7,7 @@
 #include "spoolbody.h"
 #include "spoolroom.h"
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -21,14 +22,15 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 class ByteRange;
 class FaultInjector;
 class HttpSession;
 class RequestJournal;
 
-// The HTTP front of the server: Boost.Beast sessions on a pool of Asio
-// threads (HttpSession) read requests, and a separate pool of workers
+// The HTTP front of the server: Boost.Beast sessions on Asio event loops,
+// one a core (HttpSession), read requests, and a separate pool of workers
 // runs the handlers, which may wait on the database or the object store
 // but never on a client. Each request goes to the handler whose path
 // prefix it falls under, with its body read whole (within the route's
@@ -55,6 +57,7 @@ public:
         HttpAnswer answer;
         bool keep = true;
         qint64 cutAfter = -1;
+        std::function<void()> answered; // run by the worker once the answer is made
     };
 
     explicit HttpServer(const ServerOptions& options);
@@ -116,10 +119,7 @@ private:
     QString clientAddress(const HttpRequest& request) const;
 
     const ServerOptions& m_options;
-    boost::asio::io_context m_io;
-    boost::asio::ip::tcp::acceptor m_acceptor;
-    boost::asio::steady_timer m_retry;
-    std::unique_ptr<boost::asio::thread_pool> m_workers;
+    // What sessions use lives longer than the loops, whose end ends them.
     SpoolRoom m_spool;
     std::atomic<bool> m_stopping { false };
     QList<Route> m_routes;
@@ -127,11 +127,19 @@ private:
     RequestJournal* m_journal = nullptr;
     int m_port = -1;
     const int m_total;
-
-    std::mutex m_mutex; // guards what follows
+    std::mutex m_mutex; // guards the three that follow
     std::map<long long, std::weak_ptr<HttpSession>> m_sessions;
     std::map<std::string, int> m_perAddress;
     long long m_accepted = 0;
+
+    // One event loop a core, each on a thread of its own, connections dealt
+    // out in turn: a session's handlers run on its loop's thread alone.
+    std::vector<std::unique_ptr<boost::asio::io_context>> m_loops;
+    std::vector<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> m_busy;
+    size_t m_nextLoop = 0;
+    boost::asio::ip::tcp::acceptor m_acceptor;
+    boost::asio::steady_timer m_retry;
+    std::unique_ptr<boost::asio::thread_pool> m_workers;
 };
 
 #endif

@@ -9,10 +9,9 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/http/error.hpp>
-#include <boost/beast/http/write.hpp>
+#include <boost/beast/http/status.hpp>
 
 #include <linux/sockios.h>
-#include <sstream>
 #include <sys/ioctl.h>
 #include <sys/sendfile.h>
 #include <sys/socket.h>
@@ -73,6 +72,7 @@ void HttpSession::nextRequest()
     m_parser->body_limit(boost::none);
     m_parser->eager(false);
     m_scanned = 0;
+    m_headBytes = 0;
     m_headDone = false;
     m_requestBytes = (long long)m_buffer.size();
     m_since = m_lastByte = Clock::now();
@@ -138,14 +138,21 @@ void HttpSession::take()
         error_code ec;
         const size_t used = m_parser->put(m_buffer.data(), ec);
         m_buffer.consume(used);
+        // The parser takes a request line before the rest of the head is
+        // there: what it took counts towards the head, and the look at the
+        // head's bytes goes on from where it was.
+        if (!m_headDone) {
+            m_headBytes += used;
+            m_scanned -= std::min(m_scanned, used);
+        }
         if ((!ec || ec == http::error::need_more) && m_headDone && !m_parser->get().body().flush())
             ec = boost::system::errc::make_error_code(boost::system::errc::no_space_on_device);
         if (ec == http::error::need_more) {
-            if (m_headDone || m_buffer.size() < HeadRules::longestHead)
+            if (m_headDone || m_headBytes + m_buffer.size() < HeadRules::longestHead)
                 return waitForBytes();
             return refuse(431, "the request head is too large");
         }
-        if (ec == http::error::header_limit)
+        if (ec == http::error::header_limit || (!m_headDone && m_headBytes > HeadRules::longestHead))
             return refuse(431, "the request head is too large");
         if (ec == http::error::body_limit)
             return refuse(413, "the body is too large");
@@ -227,98 +234,119 @@ void HttpSession::refuse(int status, const char* reason)
     if (status == 429 || status == 503)
         reply.setHeader("Retry-After", "5");
     m_parser.reset();
-    answer(std::move(reply), false, -1);
+    prepare(reply, false, -1, false);
+    sendRest();
 }
 
 void HttpSession::serve()
 {
     m_phase = Phase::Serving;
-    m_timer.cancel();
     auto exchange = std::make_shared<HttpServer::Exchange>();
     exchange->message = m_parser->release();
     m_parser.reset();
     exchange->address = m_address;
     exchange->fd = m_socket.native_handle();
     exchange->keep = exchange->message.keep_alive() && ++m_requests < maxRequests && !m_server.stopping();
-    m_server.dispatch(exchange, m_socket.get_executor(), [self = shared_from_this(), exchange] {
-        if (self->m_phase == Phase::Closed)
+    // The worker sends what the socket takes at once, so that the answer
+    // does not wait for this loop; the session is the worker's meanwhile
+    // (a close asked for is done once it is back).
+    const auto self = shared_from_this();
+    exchange->answered = [self, served = exchange.get()] {
+        if (served->answer.status <= 0)
             return;
-        if (exchange->answer.status <= 0) // a dropped connection
-            return self->close();
-        const bool head = exchange->message.method() == http::verb::head;
-        if (head) {
-            exchange->answer.body.clear();
-            exchange->answer.file.reset();
-        }
-        self->answer(std::move(exchange->answer), exchange->keep, exchange->cutAfter);
+        self->prepare(served->answer, served->keep, served->cutAfter, served->message.method() == http::verb::head);
+        self->sendNow();
+    };
+    m_server.dispatch(exchange, m_socket.get_executor(), [self, exchange] {
+        if (exchange->answer.status <= 0 || self->m_closeWanted) // a dropped connection
+            return self->close(true);
+        self->sendRest();
     });
 }
 
-void HttpSession::answer(HttpAnswer reply, bool keep, qint64 cutAfter)
+void HttpSession::prepare(const HttpAnswer& reply, bool keep, qint64 cutAfter, bool headOnly)
 {
-    http::response_header<> head;
-    head.version(11);
-    head.result(unsigned(reply.status));
-    for (const auto& h : reply.headers)
-        head.set(h.first, h.second);
     const qint64 length = reply.bodyLength();
+    const auto reason = http::obsolete_reason(http::int_to_status(unsigned(reply.status)));
+    m_out = "HTTP/1.1 " + std::to_string(reply.status) + ' ' + std::string(reason.data(), reason.size()) + "\r\n";
+    for (const auto& h : reply.headers)
+        if (!boost::beast::iequals(h.first, "Content-Length") && !boost::beast::iequals(h.first, "Connection"))
+            m_out += h.first + ": " + h.second + "\r\n";
     if (reply.status >= 200 && reply.status != 204 && reply.status != 304)
-        head.set(http::field::content_length, std::to_string(length));
-    if (!keep)
-        head.set(http::field::connection, "close");
-    std::ostringstream text;
-    text << head;
-    m_head = text.str();
+        m_out += "Content-Length: " + std::to_string(length) + "\r\n";
+    m_out += keep ? "\r\n" : "Connection: close\r\n\r\n";
     m_keep = keep && cutAfter < 0;
-    const qint64 send = cutAfter >= 0 ? std::min(cutAfter, length) : length;
+    const qint64 send = headOnly ? 0 : cutAfter >= 0 ? std::min(cutAfter, length) : length;
+    m_file.reset();
+    m_fileLeft = 0;
     if (reply.file) {
         m_file = reply.file;
         m_fileAt = reply.fileOffset;
         m_fileLeft = send;
-        m_body.clear();
     } else {
-        m_body = reply.body.substr(0, size_t(send));
-        m_file.reset();
-        m_fileLeft = 0;
+        m_out.append(reply.body, 0, size_t(send));
     }
-    m_phase = Phase::Answer;
-    m_since = m_progress = Clock::now();
+    m_outAt = 0;
     m_written = m_delivered = 0;
-    arm();
-    const std::array<asio::const_buffer, 2> pieces { asio::buffer(m_head), asio::buffer(m_body) };
-    asio::async_write(m_socket, pieces, [self = shared_from_this()](const error_code& ec, size_t n) {
-        self->m_written += (long long)n;
-        if (ec || self->m_phase == Phase::Closed)
-            return self->close();
-        self->m_head.clear();
-        std::string().swap(self->m_body);
-        self->sendFile();
-    });
+    m_sendFailed = false;
 }
 
-void HttpSession::sendFile()
+void HttpSession::sendNow()
 {
-    while (m_fileLeft > 0) {
-        off_t at = off_t(m_fileAt);
-        const ssize_t n = ::sendfile(m_socket.native_handle(), m_file->handle(), &at, size_t(std::min<long long>(m_fileLeft, 1 << 20)));
+    const int fd = m_socket.native_handle();
+    while (m_outAt < m_out.size()) {
+        // A file to follow goes out with the head where it can.
+        const ssize_t n = ::send(fd, m_out.data() + m_outAt, m_out.size() - m_outAt,
+                                 MSG_DONTWAIT | MSG_NOSIGNAL | (m_fileLeft > 0 ? MSG_MORE : 0));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            m_socket.async_wait(Socket::wait_write, [self = shared_from_this()](const error_code& ec) {
-                if (ec || self->m_phase == Phase::Closed)
-                    return self->close();
-                self->sendFile();
-            });
+        if (n < 0) {
+            m_sendFailed = errno != EAGAIN && errno != EWOULDBLOCK;
             return;
         }
-        if (n <= 0) // failed, or the file is shorter than announced
-            return close();
+        m_outAt += size_t(n);
+        m_written += n;
+    }
+    while (m_fileLeft > 0) {
+        off_t at = off_t(m_fileAt);
+        const ssize_t n = ::sendfile(fd, m_file->handle(), &at, size_t(std::min<long long>(m_fileLeft, 1 << 20)));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return;
+        if (n <= 0) { // failed, or the file is shorter than announced
+            m_sendFailed = true;
+            return;
+        }
         m_fileAt += n;
         m_fileLeft -= n;
         m_written += n;
     }
-    m_file.reset();
-    answered();
+}
+
+void HttpSession::sendRest()
+{
+    m_phase = Phase::Answer;
+    m_since = m_progress = Clock::now();
+    arm();
+    keepSending();
+}
+
+void HttpSession::keepSending()
+{
+    sendNow();
+    if (m_sendFailed)
+        return close();
+    if (m_outAt == m_out.size() && m_fileLeft == 0) {
+        std::string().swap(m_out);
+        m_file.reset();
+        return answered();
+    }
+    m_socket.async_wait(Socket::wait_write, [self = shared_from_this()](const error_code& ec) {
+        if (ec || self->m_phase == Phase::Closed)
+            return self->close();
+        self->keepSending();
+    });
 }
 
 void HttpSession::answered()
@@ -344,10 +372,15 @@ void HttpSession::linger()
     waitForBytes();
 }
 
-void HttpSession::close()
+void HttpSession::close(bool served)
 {
     if (m_phase == Phase::Closed)
         return;
+    // A worker has the session: it is closed once back.
+    if (m_phase == Phase::Serving && !served) {
+        m_closeWanted = true;
+        return;
+    }
     m_phase = Phase::Closed;
     m_parser.reset();
     m_file.reset();
@@ -367,7 +400,7 @@ void HttpSession::arm()
 {
     const ServerOptions& o = m_server.options();
     const Clock::time_point now = Clock::now();
-    Clock::time_point due = now + std::chrono::hours(1);
+    Clock::time_point due;
     switch (m_phase.load()) {
     case Phase::Idle:
         due = m_since + std::chrono::seconds(o.idleTimeout);
@@ -384,7 +417,8 @@ void HttpSession::arm()
         break;
     }
     case Phase::Answer:
-        due = now + std::chrono::seconds(1);
+        // Nothing can be late before the answer timeout; then each second.
+        due = std::max(m_since + std::chrono::seconds(o.writeTimeout), now + std::chrono::seconds(1));
         break;
     case Phase::Closing:
         due = m_since + lingerTime;
@@ -393,10 +427,18 @@ void HttpSession::arm()
     case Phase::Closed:
         return;
     }
-    m_timer.expires_at(std::max(due, now + std::chrono::milliseconds(1)));
-    m_timer.async_wait([self = shared_from_this()](const error_code& ec) {
-        if (!ec)
-            self->expire();
+    // A wait that ends sooner stays: expire() then looks again. So most
+    // phases of most requests set no timer at all.
+    if (m_timerSet && m_timerDue <= due)
+        return;
+    m_timerSet = true;
+    m_timerDue = std::max(due, now + std::chrono::milliseconds(1));
+    m_timer.expires_at(m_timerDue);
+    m_timer.async_wait([self = shared_from_this(), due = m_timerDue](const error_code& ec) {
+        if (ec || self->m_timerDue != due)
+            return;
+        self->m_timerSet = false;
+        self->expire();
     });
 }
 

@@ -18,7 +18,7 @@
 
 class HttpServer;
 
-// One client connection on its strand: reads a request head (within the
+// One client connection on its event loop: reads a request head (within the
 // head timeout, by Beast's parser and the server's HeadRules), then its
 // body (as long as bytes keep coming within the idle timeout and, after
 // the body timeout, at 1 KiB/s on average), hands the whole request to
@@ -54,11 +54,20 @@ private:
     bool admitHead();
     void refuse(int status, const char* reason);
     void serve();
-    void answer(HttpAnswer reply, bool keep, qint64 cutAfter);
-    void sendFile();
+    // Sends the answer's head and (unless headOnly) as much of its body as
+    // cutAfter allows (-1: all); a cut answer closes its connection.
+    // Makes the answer's head and (unless headOnly) as much of its body
+    // as cutAfter allows (-1: all) ready to send; a cut answer closes its
+    // connection.
+    void prepare(const HttpAnswer& reply, bool keep, qint64 cutAfter, bool headOnly);
+    // Sends what the socket takes now, from whichever thread has the session.
+    void sendNow();
+    // Sends the rest as the client reads it, then the next request.
+    void sendRest();
+    void keepSending();
     void answered();
     void linger();
-    void close();
+    void close(bool served = false);
     void arm();
     void expire();
     int unread() const;
@@ -66,13 +75,16 @@ private:
     HttpServer& m_server;
     Socket m_socket;
     boost::asio::steady_timer m_timer;
+    bool m_timerSet = false;
+    Clock::time_point m_timerDue;
     std::string m_address;
     long long m_serial;
     int m_refusal;
     std::atomic<Phase> m_phase { Phase::Head };
     boost::beast::flat_buffer m_buffer;
     boost::optional<Parser> m_parser;
-    size_t m_scanned = 0;
+    size_t m_scanned = 0;   // of the head's bytes in the buffer, looked at
+    size_t m_headBytes = 0; // of the head, taken by the parser
     bool m_headDone = false;
     bool m_reading = false;
     int m_requests = 0;
@@ -80,9 +92,11 @@ private:
     Clock::time_point m_lastByte;  // of the request
     long long m_requestBytes = 0;  // of the request so far
     long long m_bodyAtStart = 0;
-    // The answer being sent.
-    std::string m_head;
-    std::string m_body;
+    // The answer being sent: its bytes (head and a body in memory), then a piece of a file.
+    std::string m_out;
+    size_t m_outAt = 0;
+    bool m_sendFailed = false;
+    bool m_closeWanted = false;
     std::shared_ptr<QFile> m_file;
     long long m_fileAt = 0;
     long long m_fileLeft = 0;

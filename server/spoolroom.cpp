@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -68,6 +69,14 @@ int SpoolRoom::openFile()
         const int fd = ::open(m_limits.folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
         if (fd >= 0)
             return fd;
+        if (errno == EOPNOTSUPP || errno == EISDIR) {
+            // A file system without unnamed files: a named one, unlinked at once.
+            std::string path = m_limits.folder + "/body-XXXXXX";
+            const int named = ::mkostemp(&path[0], O_CLOEXEC);
+            if (named >= 0)
+                ::unlink(path.c_str());
+            return named;
+        }
         if (errno != ENOENT && errno != ENOTDIR)
             break;
         QDir().mkpath(QString::fromStdString(m_limits.folder));

@@ -28,7 +28,9 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <csignal>
 #include <cstring>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #ifndef PENLARK_SERVER_PATH
@@ -390,7 +392,12 @@ private:
     QTemporaryDir m_folder;
     QString m_data;
     QString m_log;
-    QProcess m_process;
+    // Ends with the test even when the test is killed or leaves it behind.
+    struct ServerProcess : QProcess
+    {
+        void setupChildProcess() override { ::prctl(PR_SET_PDEATHSIG, SIGTERM); }
+    };
+    ServerProcess m_process;
     quint16 m_port = 0;
 };
 

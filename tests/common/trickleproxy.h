@@ -6,6 +6,7 @@
 // names the slow path goes on one byte every stepMs; requests go on at the
 // upload rate when one is set; all else as it comes.
 
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -34,6 +35,8 @@ private:
         QTcpSocket server;
         QTimer drip;
         QTimer pace;
+        QElapsedTimer pacing;
+        qint64 paced = 0;
         QByteArray held;
         QByteArray up;
         bool slow = false;
@@ -50,14 +53,20 @@ private:
                 }
                 if (proxy->m_uploadRate > 0) {
                     up += bytes;
-                    pace.start(50);
+                    if (!pace.isActive()) {
+                        pacing.start();
+                        pace.start(50);
+                    }
                 } else {
                     server.write(bytes);
                 }
             });
+            // By the clock, so that late timer ticks keep the rate.
             connect(&pace, &QTimer::timeout, this, [this, proxy]() {
-                server.write(up.left(proxy->m_uploadRate / 20));
-                up.remove(0, proxy->m_uploadRate / 20);
+                const int due = int(qMin<qint64>(up.size(), pacing.elapsed() * proxy->m_uploadRate / 1000 - paced));
+                server.write(up.left(due));
+                up.remove(0, due);
+                paced += due;
             });
             connect(&server, &QTcpSocket::readyRead, this, [this, client]() {
                 slow ? void(held += server.readAll()) : void(client->write(server.readAll()));

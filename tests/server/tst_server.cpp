@@ -1185,8 +1185,8 @@ private slots:
                  200);
     }
 
-    // A head the gate and the HTTP library could read differently is
-    // refused with 400 (or the library's own refusal) and its connection
+    // A head two readers could take differently is refused with 400 (414
+    // for a target too long) and its connection
     // closed, so the request sent after it is never served; other
     // spellings, chunk extensions and trailers, and 100 Continue are
     // served. A head too large gets 431, and the answer a connection
