@@ -38,35 +38,38 @@ private:
         QElapsedTimer pacing;
         qint64 paced = 0;
         QByteArray held;
-        QByteArray up;
         bool slow = false;
         Link(TrickleProxy* proxy, QTcpSocket* client, quint16 upstream)
             : QObject(client)
         {
             server.connectToHost(QHostAddress::LocalHost, upstream);
+            if (proxy->m_uploadRate > 0) {
+                client->setReadBufferSize(16 * 1024);
+                client->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 16 * 1024);
+            }
             connect(client, &QTcpSocket::readyRead, this, [this, proxy, client]() {
+                // At the upload rate the client's bytes are taken only as
+                // they go on, so that the client's own sending slows down too.
+                if (proxy->m_uploadRate > 0) {
+                    if (!pace.isActive()) {
+                        pacing.start();
+                        pace.start(50);
+                    }
+                    return;
+                }
                 const QByteArray bytes = client->readAll();
                 if (!slow && !proxy->m_slowPath.isEmpty() && bytes.contains(proxy->m_slowPath)) {
                     slow = true;
                     ++proxy->m_slowed;
                     drip.start(proxy->m_stepMs);
                 }
-                if (proxy->m_uploadRate > 0) {
-                    up += bytes;
-                    if (!pace.isActive()) {
-                        pacing.start();
-                        pace.start(50);
-                    }
-                } else {
-                    server.write(bytes);
-                }
+                server.write(bytes);
             });
             // By the clock, so that late timer ticks keep the rate.
-            connect(&pace, &QTimer::timeout, this, [this, proxy]() {
-                const int due = int(qMin<qint64>(up.size(), pacing.elapsed() * proxy->m_uploadRate / 1000 - paced));
-                server.write(up.left(due));
-                up.remove(0, due);
-                paced += due;
+            connect(&pace, &QTimer::timeout, this, [this, proxy, client]() {
+                const QByteArray bytes = client->read(qMax<qint64>(0, pacing.elapsed() * proxy->m_uploadRate / 1000 - paced));
+                server.write(bytes);
+                paced += bytes.size();
             });
             connect(&server, &QTcpSocket::readyRead, this, [this, client]() {
                 slow ? void(held += server.readAll()) : void(client->write(server.readAll()));
