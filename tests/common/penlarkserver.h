@@ -160,9 +160,10 @@ public:
     {
         if (m_process.state() == QProcess::NotRunning)
             return;
-        m_process.terminate();
+        // The whole group: a launcher may run the server as a child of its own.
+        ::kill(-pid_t(m_process.processId()), SIGTERM);
         if (!m_process.waitForFinished(10000)) {
-            m_process.kill();
+            ::kill(-pid_t(m_process.processId()), SIGKILL);
             m_process.waitForFinished(5000);
         }
         m_port = 0;
@@ -392,10 +393,15 @@ private:
     QTemporaryDir m_folder;
     QString m_data;
     QString m_log;
-    // Ends with the test even when the test is killed or leaves it behind.
+    // Ends with the test even when the test is killed or leaves it behind;
+    // in a process group of its own, with whatever its launcher starts.
     struct ServerProcess : QProcess
     {
-        void setupChildProcess() override { ::prctl(PR_SET_PDEATHSIG, SIGTERM); }
+        void setupChildProcess() override
+        {
+            ::setpgid(0, 0);
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        }
     };
     ServerProcess m_process;
     quint16 m_port = 0;
