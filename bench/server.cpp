@@ -10,11 +10,16 @@
 // connected (each from an address of its own: half a request head sent, a
 // whole head and a body a byte at a time, or a large answer read 2 KiB at a
 // time), against the same without them; and the same for 10 s while 64
-// clients that reconnect hide their bodies' length behind a bare LF. All
-// devices come from one address here, so the limit per address is lifted.
-// Then the same while one account uploads whole 16 MiB objects over 128
-// connections from 32 addresses. The honest readers run on a thread of
-// their own, away from the slow clients' sockets.
+// clients that reconnect hide their bodies' length behind a bare LF, or
+// trickle bodies of other kinds, or send 2 MB of one-byte chunks without an
+// account on each of 32 connections. All devices come from one address
+// here, so the limit per address is lifted. Then the same while one
+// account uploads whole 16 MiB objects over 128 connections from 32
+// addresses, and the memory of 3 200 connections each waiting with a small
+// body. The honest readers run on a thread of their own, away from the slow
+// clients' sockets. Given a server program (the build before a change), the
+// front's figures are taken for it too, in the same run, prefixed
+// "before_", with the ratios of plain requests to it.
 // One figure a line: "name: value unit".
 #include "TovaUi/function/function.h"
 #include "function/oss.h"
@@ -40,6 +45,7 @@
 #include <functional>
 #include <memory>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -479,6 +485,23 @@ std::unique_ptr<SlowClients> bareLfBodies(quint16 port, int count, int* connecti
     slow->timer.start(200);
     return slow;
 }
+// A connection to 127.0.0.1:port from the loopback address given (in host
+// order), or -1.
+int connectFrom(quint32 address, quint16 port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a {};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(address);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(port);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0)
+        return fd;
+    ::close(fd);
+    return -1;
+}
+
 // Connections from 32 addresses, four each, that upload whole 16 MiB
 // objects of one account as fast as the server takes them, one after
 // another, each on a thread of its own, until stop; the uploads answered.
@@ -496,14 +519,8 @@ int wholeUploads(quint16 port, const oss::ossStsToken& token, const std::atomic<
             head += name + ": " + signedPut.rawHeader(name) + "\r\n";
         threads.emplace_back([&, i, request = head + "\r\n" + body]() {
             while (!stop) {
-                const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-                sockaddr_in a {};
-                a.sin_family = AF_INET;
-                a.sin_addr.s_addr = htonl(0x7f000500 + 1 + i % 32);
-                ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a));
-                a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-                a.sin_port = htons(port);
-                qint64 sent = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0 ? 0 : -1;
+                const int fd = connectFrom(0x7f000500 + 1 + i % 32, port);
+                qint64 sent = fd >= 0 ? 0 : -1;
                 for (ssize_t n = 0; sent >= 0 && sent < request.size() && !stop; sent += n)
                     if ((n = ::send(fd, request.constData() + sent, size_t(request.size() - sent), MSG_NOSIGNAL)) <= 0)
                         sent = -1;
@@ -520,9 +537,143 @@ int wholeUploads(quint16 port, const oss::ossStsToken& token, const std::atomic<
 }
 } // namespace
 
+// The front under honest and hostile clients, on a server of program
+// (this build, or a baseline build to compare with in the same run): each
+// figure's name starts with prefix. The requests per second and their
+// 99th percentile, alone and with each kind of slow or flooding client.
+struct Front
+{
+    double plainRate = 0;
+    double plainP99 = 0;
+};
+
+Front frontPhases(const QString& program, const QByteArray& prefix, int* failures)
+{
+    const auto figure = [&prefix](const QByteArray& name, double value, const char* unit) { ::figure(prefix + name, value, unit); };
+    PenlarkServer server({ QStringLiteral("--max-connections-per-address"), QStringLiteral("0") });
+    server.setProgram(program);
+    const QString key = QStringLiteral("data/solo0/书 0/第000章.txt");
+    if (!server.start() || server.createAccount(QStringLiteral("solo0"), QStringLiteral("secret99")) == 0
+        || !server.putObject(key, "第一章")) {
+        ++*failures;
+        return Front();
+    }
+    server.setOptions(QJsonObject { { QStringLiteral("journal"), false } });
+    // The memory of 3 200 connections each holding a small body, above the
+    // fresh server's.
+    const qint64 idle = memoryKb(server.pid(), "VmRSS");
+    std::vector<int> waiting;
+    const QByteArray smallBody = "POST /api/v1/users/login HTTP/1.1\r\nHost: x\r\nContent-Length: 60000\r\n\r\n" + QByteArray(1000, 'n');
+    for (int i = 0; i < 3200; ++i) {
+        const int fd = connectFrom(0x7f000600 + 1 + i % 200, server.port());
+        if (fd >= 0 && ::send(fd, smallBody.constData(), size_t(smallBody.size()), MSG_NOSIGNAL) > 0)
+            waiting.push_back(fd);
+        else
+            ::close(fd);
+    }
+    QThread::sleep(2);
+    figure("waiting_connections", double(waiting.size()), "connections");
+    figure("memory_above_idle_with_3200_waiting_connections", (memoryKb(server.pid(), "VmRSS") - idle) / 1024.0, "MiB");
+    for (const int fd : waiting)
+        ::close(fd);
+    // Ordinary requests with and without slow clients connected.
+    const oss::ossStsToken token = storageToken(server, QStringLiteral("solo0"));
+    QDir().mkpath(server.dataPath() + QStringLiteral("/update/Master"));
+    QFile installer(server.dataPath() + QStringLiteral("/update/Master/TovaWriter_installer.deb"));
+    installer.open(QIODevice::WriteOnly) && installer.resize(60 << 20);
+    const auto plain = readObjects(token, key, 16, 500, failures);
+    auto slow = slowClients(server.port(), 64);
+    const auto slowed = readObjects(token, key, 16, 500, failures);
+    int held = 0;
+    for (const auto& s : slow->sockets)
+        held += s->state() == QAbstractSocket::ConnectedState;
+    figure("requests_per_second", plain.first, "requests/s");
+    figure("latency_p99_of_requests", percentile(plain.second, 0.99), "ms");
+    figure("slow_clients", slow->sockets.size(), "clients");
+    figure("slow_clients_held", held, "clients");
+    slow.reset();
+    figure("requests_per_second_with_slow_clients", slowed.first, "requests/s");
+    figure("latency_p99_with_slow_clients", percentile(slowed.second, 0.99), "ms");
+    figure("requests_per_second_ratio_with_slow_clients", slowed.first / qMax(0.001, plain.first), "x");
+    figure("latency_p99_ratio_with_slow_clients", percentile(slowed.second, 0.99) / qMax(0.001, percentile(plain.second, 0.99)), "x");
+
+    // The same for 10 s while 64 connections hide their bodies' length
+    // behind a bare LF; requests still waiting 5 s later are given up.
+    int bareLfConnections = 0;
+    int unanswered = 0;
+    auto bareLf = bareLfBodies(server.port(), 64, &bareLfConnections);
+    const auto hidden = readObjects(token, key, 16, 1000000, failures, 10, &unanswered);
+    bareLf.reset();
+    figure("bare_lf_body_connections", bareLfConnections, "connections");
+    figure("requests_per_second_with_bare_lf_bodies", hidden.first, "requests/s");
+    figure("latency_p99_with_bare_lf_bodies", percentile(hidden.second, 0.99), "ms");
+    figure("longest_wait_with_bare_lf_bodies", hidden.second.isEmpty() ? 0 : hidden.second.last() / 1000.0, "ms");
+    figure("unanswered_with_bare_lf_bodies", unanswered, "requests");
+    figure("requests_per_second_ratio_with_bare_lf_bodies", hidden.first / qMax(0.001, plain.first), "x");
+    figure("latency_p99_ratio_with_bare_lf_bodies", percentile(hidden.second, 0.99) / qMax(0.001, percentile(plain.second, 0.99)), "x");
+
+    // The same for each way of trickling a body: chunks whose first holds a
+    // look-alike of the last, form uploads of 10 MB, and signed uploads of
+    // one account.
+    QByteArray put = "PUT /lumoranking/" + function::urlEncode(QStringLiteral("data/solo0/slow.bin")).toUtf8()
+        + " HTTP/1.1\r\nHost: x\r\nContent-Length: 10000000\r\n";
+    const QNetworkRequest signedPut = signedObjectRequest(token, QStringLiteral("PUT"), QStringLiteral("data/solo0/slow.bin"));
+    for (const QByteArray& name : signedPut.rawHeaderList())
+        put += name + ": " + signedPut.rawHeader(name) + "\r\n";
+    // Without an account: 2 MB of one-byte chunks on each of 32 connections.
+    const QByteArray chunks = "PUT /lumoranking/data/solo0/chunks.bin HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n"
+        + QByteArray("1\r\nx\r\n").repeated(350000) + "0\r\n\r\n";
+    const QPair<const char*, QByteArray> trickles[] = {
+        { "look_alike_chunks", "POST /api/v1/users/login HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\nffff\r\n\r\n0\r\n\r\nn" },
+        { "slow_form_uploads", "POST /lumoranking/ HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=b\r\n"
+                               "Content-Length: 10000000\r\n\r\n--b\r\nContent-Disposition: form-data; name=\"key\"\r\n\r\nn" },
+        { "slow_signed_uploads", put + "\r\nn" },
+        { "one_byte_chunks", chunks },
+    };
+    const auto servedFigures = [&plain, &figure](const QByteArray& name, const QPair<double, QList<qint64>>& served, int lost) {
+        figure("requests_per_second_with_" + name, served.first, "requests/s");
+        figure("latency_p99_with_" + name, percentile(served.second, 0.99), "ms");
+        figure("longest_wait_with_" + name, served.second.isEmpty() ? 0 : served.second.last() / 1000.0, "ms");
+        figure("unanswered_with_" + name, lost, "requests");
+        figure("requests_per_second_ratio_with_" + name, served.first / qMax(0.001, plain.first), "x");
+    };
+    for (const auto& trickle : trickles) {
+        int connections = 0;
+        int lost = 0;
+        auto slowBodies = bareLfBodies(server.port(), trickle.second == chunks ? 32 : 64, &connections, trickle.second);
+        const auto served = readObjects(token, key, 16, 1000000, failures, 10, &lost);
+        slowBodies.reset();
+        figure(QByteArray("connections_of_") + trickle.first, connections, "connections");
+        servedFigures(trickle.first, served, lost);
+    }
+    // The same while one account uploads whole large objects from many
+    // addresses: the front reads them for everyone in turns.
+    {
+        std::atomic<bool> stop { false };
+        int stored = 0;
+        std::thread uploads([&]() { stored = wholeUploads(server.port(), token, stop); });
+        int lost = 0;
+        const auto served = readObjects(token, key, 16, 1000000, failures, 10, &lost);
+        stop = true;
+        uploads.join();
+        figure("whole_uploads_of_16_MiB_from_32_addresses", stored, "uploads");
+        servedFigures("whole_uploads", served, lost);
+    }
+    server.stop();
+    Front front;
+    front.plainRate = plain.first;
+    front.plainP99 = percentile(plain.second, 0.99);
+    return front;
+}
+
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    // Thousands of client sockets at once.
+    rlimit files {};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &files);
     PenlarkServer server({ QStringLiteral("--max-connections-per-address"), QStringLiteral("0") });
     if (!server.start())
         return 1;
@@ -560,88 +711,16 @@ int main(int argc, char* argv[])
     figure("objects_stored", stored, "objects");
     figure("lost_or_wrong_objects", many.wrong + solo.wrong + qAbs(stored - (kDevices + 1) * kDocuments), "objects");
 
-    // Ordinary requests with and without slow clients connected.
-    int wrong = 0;
-    const oss::ossStsToken token = storageToken(server, QStringLiteral("solo0"));
-    const QString key = QStringLiteral("data/solo0/书 0/第000章.txt");
-    QDir().mkpath(server.dataPath() + QStringLiteral("/update/Master"));
-    QFile installer(server.dataPath() + QStringLiteral("/update/Master/TovaWriter_installer.deb"));
-    installer.open(QIODevice::WriteOnly) && installer.resize(60 << 20);
-    const auto plain = readObjects(token, key, 16, 500, &wrong);
-    auto slow = slowClients(server.port(), 64);
-    const auto slowed = readObjects(token, key, 16, 500, &wrong);
-    int held = 0;
-    for (const auto& s : slow->sockets)
-        held += s->state() == QAbstractSocket::ConnectedState;
-    figure("requests_per_second", plain.first, "requests/s");
-    figure("latency_p99_of_requests", percentile(plain.second, 0.99), "ms");
-    figure("slow_clients", slow->sockets.size(), "clients");
-    figure("slow_clients_held", held, "clients");
-    slow.reset();
-    figure("requests_per_second_with_slow_clients", slowed.first, "requests/s");
-    figure("latency_p99_with_slow_clients", percentile(slowed.second, 0.99), "ms");
-    figure("requests_per_second_ratio_with_slow_clients", slowed.first / qMax(0.001, plain.first), "x");
-    figure("latency_p99_ratio_with_slow_clients", percentile(slowed.second, 0.99) / qMax(0.001, percentile(plain.second, 0.99)), "x");
-
-    // The same for 10 s while 64 connections hide their bodies' length
-    // behind a bare LF; requests still waiting 5 s later are given up.
-    int bareLfConnections = 0;
-    int unanswered = 0;
-    auto bareLf = bareLfBodies(server.port(), 64, &bareLfConnections);
-    const auto hidden = readObjects(token, key, 16, 1000000, &wrong, 10, &unanswered);
-    bareLf.reset();
-    figure("bare_lf_body_connections", bareLfConnections, "connections");
-    figure("requests_per_second_with_bare_lf_bodies", hidden.first, "requests/s");
-    figure("latency_p99_with_bare_lf_bodies", percentile(hidden.second, 0.99), "ms");
-    figure("longest_wait_with_bare_lf_bodies", hidden.second.isEmpty() ? 0 : hidden.second.last() / 1000.0, "ms");
-    figure("unanswered_with_bare_lf_bodies", unanswered, "requests");
-    figure("requests_per_second_ratio_with_bare_lf_bodies", hidden.first / qMax(0.001, plain.first), "x");
-    figure("latency_p99_ratio_with_bare_lf_bodies", percentile(hidden.second, 0.99) / qMax(0.001, percentile(plain.second, 0.99)), "x");
-
-    // The same for each way of trickling a body: chunks whose first holds a
-    // look-alike of the last, form uploads of 10 MB, and signed uploads of
-    // one account.
-    QByteArray put = "PUT /lumoranking/" + function::urlEncode(QStringLiteral("data/solo0/slow.bin")).toUtf8()
-        + " HTTP/1.1\r\nHost: x\r\nContent-Length: 10000000\r\n";
-    const QNetworkRequest signedPut = signedObjectRequest(token, QStringLiteral("PUT"), QStringLiteral("data/solo0/slow.bin"));
-    for (const QByteArray& name : signedPut.rawHeaderList())
-        put += name + ": " + signedPut.rawHeader(name) + "\r\n";
-    const QPair<const char*, QByteArray> trickles[] = {
-        { "look_alike_chunks", "POST /api/v1/users/login HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\nffff\r\n\r\n0\r\n\r\nn" },
-        { "slow_form_uploads", "POST /lumoranking/ HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=b\r\n"
-                               "Content-Length: 10000000\r\n\r\n--b\r\nContent-Disposition: form-data; name=\"key\"\r\n\r\nn" },
-        { "slow_signed_uploads", put + "\r\nn" },
-    };
-    const auto servedFigures = [&plain](const QByteArray& name, const QPair<double, QList<qint64>>& served, int lost) {
-        figure("requests_per_second_with_" + name, served.first, "requests/s");
-        figure("latency_p99_with_" + name, percentile(served.second, 0.99), "ms");
-        figure("longest_wait_with_" + name, served.second.isEmpty() ? 0 : served.second.last() / 1000.0, "ms");
-        figure("unanswered_with_" + name, lost, "requests");
-        figure("requests_per_second_ratio_with_" + name, served.first / qMax(0.001, plain.first), "x");
-    };
-    for (const auto& trickle : trickles) {
-        int connections = 0;
-        int lost = 0;
-        auto slowBodies = bareLfBodies(server.port(), 64, &connections, trickle.second);
-        const auto served = readObjects(token, key, 16, 1000000, &wrong, 10, &lost);
-        slowBodies.reset();
-        figure(QByteArray("connections_of_") + trickle.first, connections, "connections");
-        servedFigures(trickle.first, served, lost);
-    }
-    // The same while one account uploads whole large objects from many
-    // addresses: the gate reads them for everyone in turns.
-    {
-        std::atomic<bool> stop { false };
-        int stored = 0;
-        std::thread uploads([&]() { stored = wholeUploads(server.port(), token, stop); });
-        int lost = 0;
-        const auto served = readObjects(token, key, 16, 1000000, &wrong, 10, &lost);
-        stop = true;
-        uploads.join();
-        figure("whole_uploads_of_16_MiB_from_32_addresses", stored, "uploads");
-        servedFigures("whole_uploads", served, lost);
-    }
     server.stop();
+    // The front of this build, and of the baseline build named on the command
+    // line (the server before a change), in one run.
+    int wrong = 0;
+    const Front now = frontPhases(QStringLiteral(PENLARK_SERVER_PATH), QByteArray(), &wrong);
+    if (argc > 1) {
+        const Front before = frontPhases(QString::fromLocal8Bit(argv[1]), "before_", &wrong);
+        figure("requests_per_second_ratio_to_before", now.plainRate / qMax(0.001, before.plainRate), "x");
+        figure("latency_p99_ratio_to_before", now.plainP99 / qMax(0.001, before.plainP99), "x");
+    }
 
     const QPair<double, double> memory = transferMemory(8, 60 << 20, &wrong);
     figure("memory_above_idle_8_uploads_of_60_MiB", memory.first, "MiB");

@@ -18,7 +18,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-#include <httplib.h>
+#include "httpexchange.h"
 
 
 const QByteArray AccountApi::policyFolder = "ranking/";
@@ -42,14 +42,14 @@ QString AccountApi::avatarUrl(const RequestContext& context, const Account& acco
     return account.avatar.isEmpty() ? QString() : context.publicBase + QStringLiteral("/avatars/") + account.avatar;
 }
 
-void AccountApi::unavailable(httplib::Response& response, RequestContext& context)
+void AccountApi::unavailable(HttpAnswer& response, RequestContext& context)
 {
     context.note = QStringLiteral("database failed");
     JsonReply::error(response, 503, QStringLiteral("服务器暂时无法处理，请稍后再试"));
-    response.set_header("Retry-After", "5");
+    response.setHeader("Retry-After", "5");
 }
 
-Account AccountApi::authenticate(const httplib::Request& request, httplib::Response& response, RequestContext& context,
+Account AccountApi::authenticate(const HttpRequest& request, HttpAnswer& response, RequestContext& context,
                                  QString* passwordOut)
 {
     const auto refuse = [&](const QString& note) {
@@ -80,7 +80,7 @@ Account AccountApi::authenticate(const httplib::Request& request, httplib::Respo
     const qint64 wait = m_parts.throttle->waitFor(counted, context.remote);
     if (wait > 0) {
         JsonReply::error(response, 429, QStringLiteral("登录失败次数过多，请稍后再试"));
-        response.set_header("Retry-After", QByteArray::number((wait + 999) / 1000).constData());
+        response.setHeader("Retry-After", QByteArray::number((wait + 999) / 1000).constData());
         context.note = QStringLiteral("slowed down %1 ms").arg(wait);
         return Account();
     }
@@ -102,7 +102,7 @@ Account AccountApi::authenticate(const httplib::Request& request, httplib::Respo
     return account;
 }
 
-void AccountApi::handle(const httplib::Request& request, httplib::Response& response, RequestContext& context)
+void AccountApi::handle(const HttpRequest& request, HttpAnswer& response, RequestContext& context)
 {
     const QByteArray& path = context.path;
     const bool get = request.method == "GET";
@@ -154,7 +154,7 @@ void AccountApi::handle(const httplib::Request& request, httplib::Response& resp
     }
 }
 
-void AccountApi::signIn(httplib::Response& response, RequestContext& context, const Account& account)
+void AccountApi::signIn(HttpAnswer& response, RequestContext& context, const Account& account)
 {
     // The account record itself, without an envelope.
     JsonReply::send(response, 200, QJsonObject {
@@ -167,7 +167,7 @@ void AccountApi::signIn(httplib::Response& response, RequestContext& context, co
                                    });
 }
 
-void AccountApi::captcha(httplib::Response& response, RequestContext& context)
+void AccountApi::captcha(HttpAnswer& response, RequestContext& context)
 {
     QString id;
     QString answer;
@@ -180,7 +180,7 @@ void AccountApi::captcha(httplib::Response& response, RequestContext& context)
                                             { QStringLiteral("captcha_url"), QStringLiteral("captcha/%1.png").arg(id) } });
 }
 
-void AccountApi::signUp(const httplib::Request& request, httplib::Response& response, RequestContext& context)
+void AccountApi::signUp(const HttpRequest& request, HttpAnswer& response, RequestContext& context)
 {
     if (!m_registration) {
         JsonReply::err(response, QStringLiteral("DisableRegistration"));
@@ -233,7 +233,7 @@ void AccountApi::signUp(const httplib::Request& request, httplib::Response& resp
     JsonReply::err(response, problem);
 }
 
-void AccountApi::changePassword(const httplib::Request& request, httplib::Response& response, RequestContext& context,
+void AccountApi::changePassword(const HttpRequest& request, HttpAnswer& response, RequestContext& context,
                                 const Account& account, const QString& password)
 {
     RawForm::PasswordChange form;
@@ -259,7 +259,7 @@ void AccountApi::changePassword(const httplib::Request& request, httplib::Respon
     JsonReply::data(response, QStringLiteral("Your password has been changed successfully."));
 }
 
-void AccountApi::changeProfile(const httplib::Request& request, httplib::Response& response, RequestContext& context,
+void AccountApi::changeProfile(const HttpRequest& request, HttpAnswer& response, RequestContext& context,
                                const Account& account)
 {
     RawForm::Profile form;
@@ -289,7 +289,7 @@ void AccountApi::changeProfile(const httplib::Request& request, httplib::Respons
     }
 }
 
-void AccountApi::changeAvatar(const httplib::Request& request, httplib::Response& response, RequestContext& context,
+void AccountApi::changeAvatar(const HttpRequest& request, HttpAnswer& response, RequestContext& context,
                               const Account& account)
 {
     // Read only now that the sender is known, and only the picture's part
@@ -297,9 +297,9 @@ void AccountApi::changeAvatar(const httplib::Request& request, httplib::Response
     QByteArray upload;
     bool picture = false;
     bool received = false;
-    if (context.body && request.is_multipart_form_data())
+    if (context.body && request.isForm())
         received = context.body->readForm(
-            [&](const httplib::MultipartFormData& part) {
+            [&](const FormPart& part) {
                 picture = part.name == "avatar" && upload.isEmpty();
                 return true;
             },
@@ -310,10 +310,6 @@ void AccountApi::changeAvatar(const httplib::Request& request, httplib::Response
             });
     else if (context.body)
         received = context.body->read([](const char*, size_t) { return true; });
-    if (!received && context.body && context.body->tooLarge()) {
-        HttpServer::reply(response, 413, "{\"ok\":false,\"error\":\"the body is too large\"}", "application/json");
-        return;
-    }
     if (!received) {
         context.note = QStringLiteral("body did not arrive");
         JsonReply::error(response, 400, QStringLiteral("the body did not arrive"));
@@ -333,7 +329,7 @@ void AccountApi::changeAvatar(const httplib::Request& request, httplib::Response
     JsonReply::data(response, QStringLiteral("Your avatar setting has been updated successfully."));
 }
 
-void AccountApi::points(httplib::Response& response, RequestContext& context, const Account& account, bool change)
+void AccountApi::points(HttpAnswer& response, RequestContext& context, const Account& account, bool change)
 {
     const QUrlQuery query(QString::fromUtf8(context.query));
     const auto item = [&query](const char* name) { return query.queryItemValue(QLatin1String(name), QUrl::FullyDecoded); };
@@ -366,7 +362,7 @@ void AccountApi::points(httplib::Response& response, RequestContext& context, co
     JsonReply::data(response, QJsonObject { { QStringLiteral("points"), double(balance) } });
 }
 
-void AccountApi::stsToken(httplib::Response& response, RequestContext& context, const Account& account)
+void AccountApi::stsToken(HttpAnswer& response, RequestContext& context, const Account& account)
 {
     const StorageCredential c = m_parts.credentials->issue("sts", account, m_tokenLifetime);
     if (!c.isValid()) {
@@ -385,7 +381,7 @@ void AccountApi::stsToken(httplib::Response& response, RequestContext& context, 
                               });
 }
 
-void AccountApi::policyToken(httplib::Response& response, RequestContext& context, const Account& account)
+void AccountApi::policyToken(HttpAnswer& response, RequestContext& context, const Account& account)
 {
     const StorageCredential c = m_parts.credentials->issue("policy", account, m_tokenLifetime);
     if (!c.isValid()) {

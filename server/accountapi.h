@@ -31,7 +31,7 @@ public:
 
     AccountApi(const ServerOptions& options, const Parts& parts);
 
-    void handle(const httplib::Request& request, httplib::Response& response, RequestContext& context);
+    void handle(const HttpRequest& request, HttpAnswer& response, RequestContext& context);
 
     // Test control: credentials of this lifetime from now on (seconds; a
     // negative one hands out credentials that have already expired).
@@ -45,23 +45,23 @@ public:
 
 private:
     // Answers 503: the database failed, the client may try again.
-    static void unavailable(httplib::Response& response, RequestContext& context);
+    static void unavailable(HttpAnswer& response, RequestContext& context);
     // The account of a right Basic authorization; otherwise answers 401,
     // 429 while the name is slowed down, or 503.
-    Account authenticate(const httplib::Request& request, httplib::Response& response, RequestContext& context,
+    Account authenticate(const HttpRequest& request, HttpAnswer& response, RequestContext& context,
                          QString* password = nullptr);
-    void signIn(httplib::Response& response, RequestContext& context, const Account& account);
-    void captcha(httplib::Response& response, RequestContext& context);
-    void signUp(const httplib::Request& request, httplib::Response& response, RequestContext& context);
-    void changePassword(const httplib::Request& request, httplib::Response& response, RequestContext& context,
+    void signIn(HttpAnswer& response, RequestContext& context, const Account& account);
+    void captcha(HttpAnswer& response, RequestContext& context);
+    void signUp(const HttpRequest& request, HttpAnswer& response, RequestContext& context);
+    void changePassword(const HttpRequest& request, HttpAnswer& response, RequestContext& context,
                         const Account& account, const QString& password);
-    void changeProfile(const httplib::Request& request, httplib::Response& response, RequestContext& context,
+    void changeProfile(const HttpRequest& request, HttpAnswer& response, RequestContext& context,
                        const Account& account);
-    void changeAvatar(const httplib::Request& request, httplib::Response& response, RequestContext& context,
+    void changeAvatar(const HttpRequest& request, HttpAnswer& response, RequestContext& context,
                       const Account& account);
-    void points(httplib::Response& response, RequestContext& context, const Account& account, bool change);
-    void stsToken(httplib::Response& response, RequestContext& context, const Account& account);
-    void policyToken(httplib::Response& response, RequestContext& context, const Account& account);
+    void points(HttpAnswer& response, RequestContext& context, const Account& account, bool change);
+    void stsToken(HttpAnswer& response, RequestContext& context, const Account& account);
+    void policyToken(HttpAnswer& response, RequestContext& context, const Account& account);
 
     const ServerOptions& m_options;
     Parts m_parts;

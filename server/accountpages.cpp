@@ -5,7 +5,7 @@
 #include "captchastore.h"
 #include "httpserver.h"
 
-#include <httplib.h>
+#include "httpexchange.h"
 
 namespace {
 const char* const forgottenPasswordPage = R"(<!DOCTYPE html>
@@ -18,7 +18,7 @@ const char* const forgottenPasswordPage = R"(<!DOCTYPE html>
 </body></html>
 )";
 
-void notFound(httplib::Response& response)
+void notFound(HttpAnswer& response)
 {
     HttpServer::reply(response, 404, "not found\n", "text/plain");
 }
@@ -30,7 +30,7 @@ AccountPages::AccountPages(const CaptchaStore& captchas, const AvatarStore& avat
 {
 }
 
-void AccountPages::handle(const httplib::Request& request, httplib::Response& response, RequestContext& context)
+void AccountPages::handle(const HttpRequest& request, HttpAnswer& response, RequestContext& context)
 {
     if (request.method != "GET") {
         HttpServer::reply(response, 405, "method not allowed\n", "text/plain");
@@ -48,7 +48,7 @@ void AccountPages::handle(const httplib::Request& request, httplib::Response& re
         }
         // The same captcha always shows the same picture.
         HttpServer::reply(response, 200, CaptchaPicture::png(answer, qHash(id)), "image/png");
-        response.set_header("Cache-Control", "no-store");
+        response.setHeader("Cache-Control", "no-store");
     } else if (path.startsWith("/avatars/")) {
         const QByteArray picture = m_avatars.read(QString::fromUtf8(path.mid(9)));
         if (picture.isEmpty()) {

@@ -14,7 +14,7 @@ class AccountPages
 public:
     AccountPages(const CaptchaStore& captchas, const AvatarStore& avatars);
 
-    void handle(const httplib::Request& request, httplib::Response& response, RequestContext& context);
+    void handle(const HttpRequest& request, HttpAnswer& response, RequestContext& context);
 
 private:
     const CaptchaStore& m_captchas;

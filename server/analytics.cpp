@@ -9,7 +9,7 @@
 #include <QUrlQuery>
 #include <QVariant>
 
-#include <httplib.h>
+#include "httpexchange.h"
 
 Analytics::Analytics(const Database& database)
     : m_database(database)
@@ -38,7 +38,7 @@ bool Analytics::add(const QSqlDatabase& db, const QString& key, qint64 count) co
     return m_database.exec(query);
 }
 
-void Analytics::handle(const httplib::Request& request, httplib::Response& response, RequestContext& context)
+void Analytics::handle(const HttpRequest& request, HttpAnswer& response, RequestContext& context)
 {
     // Parameters arrive in the query, or as a form body.
     const QByteArray text = request.method == "POST" ? QByteArray(request.body.data(), int(request.body.size())) : context.query;

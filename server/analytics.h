@@ -22,7 +22,7 @@ class Analytics
 public:
     explicit Analytics(const Database& database);
 
-    void handle(const httplib::Request& request, httplib::Response& response, RequestContext& context);
+    void handle(const HttpRequest& request, HttpAnswer& response, RequestContext& context);
     QJsonObject counts() const;
 
     static const int maxKeyLength = 128;

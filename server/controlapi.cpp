@@ -18,19 +18,19 @@
 #include <QJsonObject>
 #include <QUrlQuery>
 
-#include <httplib.h>
+#include "httpexchange.h"
 
 namespace {
 QByteArray bytes(const std::string& s) { return QByteArray(s.data(), int(s.size())); }
 
-void json(httplib::Response& response, const QJsonValue& value, int status = 200)
+void json(HttpAnswer& response, const QJsonValue& value, int status = 200)
 {
     const QByteArray body = value.isArray() ? QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact)
                                             : QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
     HttpServer::reply(response, status, body, "application/json");
 }
 
-void bad(httplib::Response& response, const QString& text)
+void bad(HttpAnswer& response, const QString& text)
 {
     json(response, QJsonObject { { QStringLiteral("error"), text } }, 400);
 }
@@ -41,7 +41,7 @@ ControlApi::ControlApi(const Parts& parts)
 {
 }
 
-void ControlApi::handle(const httplib::Request& request, httplib::Response& response, RequestContext& context)
+void ControlApi::handle(const HttpRequest& request, HttpAnswer& response, RequestContext& context)
 {
     const QByteArray path = context.path.mid(int(qstrlen("/_control")));
     const std::string& method = request.method;
@@ -110,7 +110,7 @@ void ControlApi::handle(const httplib::Request& request, httplib::Response& resp
     }
 }
 
-void ControlApi::options(const httplib::Request& request, httplib::Response& response)
+void ControlApi::options(const HttpRequest& request, HttpAnswer& response)
 {
     const QJsonObject o = QJsonDocument::fromJson(bytes(request.body)).object();
     if (o.contains(QStringLiteral("token_lifetime")))
@@ -122,7 +122,7 @@ void ControlApi::options(const httplib::Request& request, httplib::Response& res
     json(response, QJsonObject());
 }
 
-void ControlApi::objects(const httplib::Request& request, httplib::Response& response, const RequestContext& context)
+void ControlApi::objects(const HttpRequest& request, HttpAnswer& response, const RequestContext& context)
 {
     const std::string& method = request.method;
     if (context.path.endsWith("/objects")) {
@@ -170,7 +170,7 @@ void ControlApi::objects(const httplib::Request& request, httplib::Response& res
             return;
         }
         response.status = 200;
-        response.set_header("ETag", stored.quotedETag().constData());
+        response.setHeader("ETag", stored.quotedETag().constData());
     } else if (method == "DELETE") {
         QString error;
         const ObjectStore::Removal removal = m_parts.objects->remove(key, &error);
@@ -184,6 +184,6 @@ void ControlApi::objects(const httplib::Request& request, httplib::Response& res
             return;
         }
         HttpServer::reply(response, 200, body, "application/octet-stream");
-        response.set_header("ETag", meta.quotedETag().constData());
+        response.setHeader("ETag", meta.quotedETag().constData());
     }
 }

@@ -37,11 +37,11 @@ public:
 
     explicit ControlApi(const Parts& parts);
 
-    void handle(const httplib::Request& request, httplib::Response& response, RequestContext& context);
+    void handle(const HttpRequest& request, HttpAnswer& response, RequestContext& context);
 
 private:
-    void objects(const httplib::Request& request, httplib::Response& response, const RequestContext& context);
-    void options(const httplib::Request& request, httplib::Response& response);
+    void objects(const HttpRequest& request, HttpAnswer& response, const RequestContext& context);
+    void options(const HttpRequest& request, HttpAnswer& response);
 
     Parts m_parts;
 };

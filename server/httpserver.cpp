@@ -1,13 +1,10 @@
 #include "httpserver.h"
 
 #include "byterange.h"
-#include "clientstream.h"
-#include "connectiongate.h"
-#include "connectionsocket.h"
 #include "credentialstore.h"
 #include "faultinjector.h"
+#include "httpsession.h"
 #include "requestbody.h"
-#include "requestframing.h"
 #include "requestjournal.h"
 #include "serverlog.h"
 #include "storagexml.h"
@@ -16,9 +13,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 
-#include <httplib.h>
+#include <boost/asio/post.hpp>
 
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <thread>
+
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using boost::system::error_code;
 
 namespace {
 const char* const defaultHtml = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Network sign-in</title></head>"
@@ -26,6 +30,7 @@ const char* const defaultHtml = "<!DOCTYPE html>\n<html><head><meta charset=\"ut
                                 "in.</p></body></html>\n";
 
 QByteArray bytes(const std::string& s) { return QByteArray(s.data(), int(s.size())); }
+QByteArray bytes(boost::beast::string_view s) { return QByteArray(s.data(), int(s.size())); }
 
 bool loopback(const std::string& address)
 {
@@ -44,52 +49,22 @@ QByteArray actionName(FaultRule::Action action)
     }
     return "?";
 }
-} // namespace
 
-// The library's server, asked to serve one request of a connection at a time.
-class HttpServer::Engine : public httplib::Server
+// True once the client has closed its end (or the socket failed).
+bool peerClosed(int fd)
 {
-public:
-    bool serve(httplib::Stream& stream, bool last, bool& closed)
-    {
-        return process_request(stream, last, closed, nullptr);
-    }
-    // The library streams answers only while it has a listening socket;
-    // the gate's is that socket.
-    void setListener(int fd) { svr_sock_ = fd; }
-};
-
-namespace {
-// The request a worker serves, beside what the library knows of it.
-struct WorkerRequest
-{
-    std::string range;       // its Range header, taken out of the head
-    bool handled = false;    // it reached handle(), not only the library
-    bool closeAfter = false; // it left its connection unusable (a body not read to its end)
-};
-thread_local WorkerRequest t_request;
-
-// At most this many requests on one connection.
-const int maxRequestsPerConnection = 1000;
-// How long a worker waits for the next request of its connection: a busy
-// client sends it well within this, and an idle one holds the worker no
-// longer.
-const int nextRequestWaitMs = 10;
-
-// Makes the answer at the start of output (its head is whole there) say
-// that the connection closes after it, instead of keeping it alive.
-void closingAnswer(std::string& output)
-{
-    if (output.compare(0, 5, "HTTP/") != 0 || output.find("\r\n\r\n") == std::string::npos)
-        return;
-    RequestFraming::takeField(output, "Keep-Alive");
-    RequestFraming::takeField(output, "Connection");
-    output.insert(output.find("\r\n\r\n") + 2, "Connection: close\r\n");
+    pollfd p { fd, POLLIN | POLLRDHUP, 0 };
+    if (::poll(&p, 1, 0) <= 0)
+        return false;
+    if (p.revents & (POLLRDHUP | POLLHUP | POLLERR))
+        return true;
+    char c;
+    return ::recv(fd, &c, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
 }
 
 // Connections in all: as many as the descriptors allow, less some for the
 // files and database connections the workers open, and each with room for
-// the file its answer may be sent from.
+// the file its body or answer may need.
 int connectionLimit()
 {
     rlimit limit {};
@@ -102,62 +77,35 @@ int connectionLimit()
     }
     return int(qBound<rlim_t>(32, (limit.rlim_cur - qMin<rlim_t>(limit.rlim_cur / 4, 256)) / 2, 20000));
 }
+
+std::vector<std::unique_ptr<asio::io_context>> loops()
+{
+    std::vector<std::unique_ptr<asio::io_context>> made;
+    for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i)
+        made.emplace_back(new asio::io_context(1));
+    return made;
+}
+
+SpoolRoom::Limits spoolLimits(const ServerOptions& options)
+{
+    SpoolRoom::Limits limits;
+    limits.folder = QDir(options.dataPath).absoluteFilePath(QStringLiteral("spool")).toStdString();
+    limits.keepFree = options.spoolKeepFree;
+    // Room for four of the largest uploads at once.
+    limits.perAddress = options.maxConnectionsPerAddress > 0 ? 4 * (options.maxObjectSize + HttpServer::smallBody) : 0;
+    limits.exempt = options.proxyAddress.toStdString();
+    return limits;
+}
 } // namespace
 
 HttpServer::HttpServer(const ServerOptions& options)
     : m_options(options)
-    , m_engine(new Engine)
+    , m_spool(spoolLimits(options))
+    , m_total(connectionLimit())
+    , m_loops(loops())
+    , m_acceptor(*m_loops.front())
+    , m_retry(*m_loops.front())
 {
-    ConnectionGate::Limits limits;
-    limits.headSeconds = options.headTimeout;
-    limits.bodySeconds = options.readTimeout;
-    limits.idleSeconds = options.idleTimeout;
-    limits.answerSeconds = options.writeTimeout;
-    limits.minRate = ServerOptions::minRate;
-    limits.bodyBuffer = size_t(smallBody);
-    limits.perAddress = options.maxConnectionsPerAddress;
-    // Room for a few of the largest uploads at once.
-    limits.heldPerAddress = options.maxConnectionsPerAddress > 0 ? 4 * (options.maxObjectSize + smallBody) : 0;
-    limits.total = connectionLimit();
-    limits.exempt = options.proxyAddress.toStdString();
-    limits.spoolFolder = QDir(options.dataPath).absoluteFilePath(QStringLiteral("spool")).toStdString();
-    QDir().mkpath(QString::fromStdString(limits.spoolFolder));
-    limits.bodyLimit = [this](const std::string& target) {
-        const QByteArray path = QByteArray::fromPercentEncoding(bytes(target.substr(0, target.find('?'))));
-        const Route* route = find(path);
-        return route ? route->bodyLimit : smallBody;
-    };
-    m_gate.reset(new ConnectionGate(limits, [this](ClientConnection c) {
-        m_workers->enqueue([this, c]() { serve(c); });
-    }));
-    m_engine->set_keep_alive_max_count(maxRequestsPerConnection);
-    m_engine->set_keep_alive_timeout(options.idleTimeout);
-    m_engine->set_payload_max_length(size_t(options.maxObjectSize) + (1 << 20));
-    m_engine->set_exception_handler([](const httplib::Request& request, httplib::Response& response, std::exception_ptr e) {
-        QString what;
-        try {
-            std::rethrow_exception(e);
-        } catch (const std::exception& x) {
-            what = QString::fromLocal8Bit(x.what());
-        } catch (...) {
-        }
-        ServerLog::warning(QStringLiteral("handler failed on %1: %2").arg(QString::fromStdString(request.path), what));
-        reply(response, 500, "{\"ok\":false,\"error\":\"internal error\"}", "application/json");
-    });
-    const auto plain = [this](const httplib::Request& request, httplib::Response& response) {
-        handle(request, response, nullptr);
-    };
-    const auto withBody = [this](const httplib::Request& request, httplib::Response& response,
-                                 const httplib::ContentReader& reader) { handle(request, response, &reader); };
-    // Every path, also one holding a decoded line break. Requests of the
-    // methods that may carry a body always come with its reader.
-    const std::string any = "[\\s\\S]*";
-    m_engine->Get(any, plain);
-    m_engine->Options(any, plain);
-    m_engine->Post(any, withBody);
-    m_engine->Put(any, withBody);
-    m_engine->Patch(any, withBody);
-    m_engine->Delete(any, withBody);
 }
 
 HttpServer::~HttpServer() = default;
@@ -187,109 +135,235 @@ void HttpServer::controlRoute(const QByteArray& path, Handler handler)
 
 int HttpServer::bind()
 {
-    m_port = m_gate->listen(m_options.listenAddress.toStdString(), m_options.port);
-    m_engine->setListener(m_gate->listener());
-    return m_port;
+    error_code ec;
+    asio::ip::tcp::resolver resolver(*m_loops.front());
+    const auto found = resolver.resolve(m_options.listenAddress.toStdString(), std::to_string(m_options.port),
+                                        asio::ip::tcp::resolver::passive, ec);
+    if (ec)
+        return -1;
+    for (const auto& entry : found) {
+        m_acceptor.open(entry.endpoint().protocol(), ec);
+        if (ec)
+            continue;
+        m_acceptor.set_option(asio::socket_base::reuse_address(true), ec);
+        m_acceptor.bind(entry.endpoint(), ec);
+        if (!ec)
+            m_acceptor.listen(1024, ec);
+        if (!ec) {
+            m_port = m_acceptor.local_endpoint(ec).port();
+            return m_port;
+        }
+        m_acceptor.close(ec);
+    }
+    return -1;
 }
 
 void HttpServer::run()
 {
-    m_workers.reset(new httplib::ThreadPool(size_t(m_options.threads)));
-    m_gate->run();
-    m_workers->shutdown();
+    m_workers.reset(new asio::thread_pool(size_t(m_options.threads)));
+    for (const auto& loop : m_loops)
+        m_busy.push_back(asio::make_work_guard(*loop));
+    accept();
+    std::vector<std::thread> threads;
+    for (size_t i = 1; i < m_loops.size(); ++i)
+        threads.emplace_back([this, i] { m_loops[i]->run(); });
+    m_loops.front()->run();
+    for (std::thread& t : threads)
+        t.join();
+    m_workers->join();
 }
 
 void HttpServer::stop()
 {
     m_stopping = true;
-    m_engine->setListener(-1);
     if (m_faults)
         m_faults->shutdown();
-    m_gate->stop();
-    // Requests being served end with their connections.
-    ConnectionSocket::dropAll(m_port);
+    asio::post(*m_loops.front(), [this] {
+        error_code ec;
+        m_acceptor.close(ec);
+        m_retry.cancel();
+        m_busy.clear();
+        std::vector<std::shared_ptr<HttpSession>> open;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            for (auto& entry : m_sessions)
+                if (auto s = entry.second.lock())
+                    open.push_back(s);
+        }
+        for (const auto& s : open)
+            s->end();
+    });
 }
 
-void HttpServer::serve(ClientConnection connection)
+void HttpServer::accept()
 {
-    bool keep = false;
-    do {
-        {
-            // The head is whole here. The library would apply ranges to
-            // every answer, also to bodies it was given whole, so it never
-            // sees them.
-            t_request = WorkerRequest();
-            t_request.range = RequestFraming::takeField(connection.buffered, "Range");
-            ClientStream stream(connection);
-            const bool last = m_stopping || ++connection.requests >= maxRequestsPerConnection;
-            bool closed = false;
-            connection.answerSent = 0;
-            keep = m_engine->serve(stream, last, closed) && !closed && !last && !t_request.closeAfter;
-        }
-        // After a refused request where the next one starts is not sure;
-        // one the library answered itself may have left its body unread.
-        if (!t_request.handled || connection.output.compare(0, 13, "HTTP/1.1 400 ") == 0
-            || connection.output.compare(0, 13, "HTTP/1.0 400 ") == 0)
-            keep = false;
-        // An answer after which the connection closes says so.
-        if (!keep)
-            closingAnswer(connection.output);
-        // Most answers go out at once; the rest is sent by the gate, where
-        // a slow reader holds no worker.
-        if (!connection.sendSome()) {
-            m_gate->release(connection);
+    asio::io_context& loop = *m_loops[m_nextLoop++ % m_loops.size()];
+    m_acceptor.async_accept(loop, [this](const error_code& ec, asio::ip::tcp::socket socket) {
+        if (m_stopping || !m_acceptor.is_open())
+            return;
+        if (ec == asio::error::no_descriptors) {
+            // Out of descriptors: room is made and the accept tried again.
+            makeRoom();
+            m_retry.expires_after(std::chrono::milliseconds(10));
+            m_retry.async_wait([this](const error_code& e) {
+                if (!e)
+                    accept();
+            });
             return;
         }
-        // A busy client's next request tends to follow at once; it is
-        // served here rather than after a trip through the gate.
-    } while (keep && !connection.answerPending() && m_gate->requestArrives(connection, nextRequestWaitMs));
-    connection.closeAfter = !keep;
-    m_gate->giveBack(std::move(connection));
+        if (!ec)
+            admit(std::move(socket));
+        accept();
+    });
 }
 
-QByteArray HttpServer::header(const httplib::Request& request, const char* name)
+void HttpServer::admit(asio::ip::tcp::socket socket)
 {
-    return bytes(request.get_header_value(name));
+    error_code ec;
+    const std::string address = socket.remote_endpoint(ec).address().to_string(ec);
+    if (ec)
+        return;
+    bool full = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        full = int(m_sessions.size()) >= m_total;
+    }
+    if (full && !makeRoom()) {
+        // Every connection is with a worker: this one is told so.
+        static const char busy[] = "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\n"
+                                   "Content-Length: 41\r\nRetry-After: 5\r\nConnection: close\r\n\r\n"
+                                   "{\"ok\":false,\"error\":\"the server is busy\"}";
+        ::send(socket.native_handle(), busy, sizeof(busy) - 1, MSG_DONTWAIT | MSG_NOSIGNAL);
+        logRefusal(address, "-", "-", 503, "the server is busy");
+        return;
+    }
+    std::shared_ptr<HttpSession> session;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        int refusal = 0;
+        bool counted = false;
+        if (m_options.maxConnectionsPerAddress > 0 && address != m_options.proxyAddress.toStdString()) {
+            int& open = m_perAddress[address];
+            if (open >= m_options.maxConnectionsPerAddress) {
+                refusal = 429;
+            } else {
+                ++open;
+                counted = true;
+            }
+        }
+        session = std::make_shared<HttpSession>(*this, std::move(socket), ++m_accepted, refusal);
+        session->counted = counted;
+        m_sessions[session->serial()] = session;
+    }
+    session->start();
 }
 
-void HttpServer::reply(httplib::Response& response, int status, const QByteArray& body, const char* contentType)
+bool HttpServer::makeRoom()
 {
-    response.status = status;
-    response.body.assign(body.constData(), size_t(body.size()));
-    response.set_header("Content-Type", contentType);
+    // First connections being closed, then the oldest idle, then the
+    // oldest waiting on its client; those with a worker stay.
+    std::shared_ptr<HttpSession> victim;
+    int victimRank = 3;
+    // Sessions are let go only once the lock is released: the last one
+    // ends its session, which takes the lock.
+    std::vector<std::shared_ptr<HttpSession>> seen;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (auto& entry : m_sessions) {
+            auto s = entry.second.lock();
+            if (!s)
+                continue;
+            seen.push_back(s);
+            const HttpSession::Phase p = s->phase();
+            const int rank = p == HttpSession::Phase::Closing || p == HttpSession::Phase::Closed ? 0
+                : p == HttpSession::Phase::Idle                                                 ? 1
+                : p == HttpSession::Phase::Serving                                              ? 3
+                                                                                                : 2;
+            if (rank < victimRank) {
+                victim = s;
+                victimRank = rank;
+                if (rank == 0)
+                    break;
+            }
+        }
+        if (victim)
+            m_sessions.erase(victim->serial());
+    }
+    if (!victim)
+        return false;
+    victim->end();
+    return true;
 }
 
-void HttpServer::replyFile(httplib::Response& response, const ByteRange& range, const std::shared_ptr<QFile>& file,
+void HttpServer::forget(HttpSession& session)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_sessions.find(session.serial());
+    if (it != m_sessions.end() && it->second.expired())
+        m_sessions.erase(it);
+    if (session.counted) {
+        const auto a = m_perAddress.find(session.address());
+        if (a != m_perAddress.end() && --a->second <= 0)
+            m_perAddress.erase(a);
+    }
+}
+
+qint64 HttpServer::bodyLimit(const std::string& target) const
+{
+    const QByteArray path = QByteArray::fromPercentEncoding(bytes(target.substr(0, target.find('?'))));
+    const Route* route = find(path);
+    return route ? route->bodyLimit : smallBody;
+}
+
+void HttpServer::dispatch(std::shared_ptr<Exchange> exchange, const asio::any_io_executor& strand, std::function<void()> done)
+{
+    asio::post(*m_workers, [this, exchange, strand, done] {
+        try {
+            handle(*exchange);
+        } catch (const std::exception& x) {
+            ServerLog::warning(QStringLiteral("handler failed on %1: %2")
+                                   .arg(QString::fromUtf8(bytes(exchange->message.target())), QString::fromLocal8Bit(x.what())));
+            exchange->answer = HttpAnswer();
+            reply(exchange->answer, 500, "{\"ok\":false,\"error\":\"internal error\"}", "application/json");
+        }
+        if (exchange->answered)
+            exchange->answered();
+        asio::post(strand, done);
+    });
+}
+
+void HttpServer::logRefusal(const std::string& address, const std::string& method, const std::string& target, int status,
+                            const char* reason) const
+{
+    const QByteArray path = bytes(target.substr(0, target.find('?')));
+    ServerLog::line(QStringLiteral("%1 %2 %3 %4 0ms (%5)")
+                        .arg(QString::fromStdString(address), QString::fromStdString(method), QString::fromUtf8(path),
+                             QString::number(status), QString::fromLatin1(reason)));
+}
+
+void HttpServer::reply(HttpAnswer& answer, int status, const QByteArray& body, const char* contentType)
+{
+    answer.status = status;
+    answer.body.assign(body.constData(), size_t(body.size()));
+    answer.file.reset();
+    answer.setHeader("Content-Type", contentType);
+}
+
+void HttpServer::replyFile(HttpAnswer& answer, const ByteRange& range, const std::shared_ptr<QFile>& file,
                            qint64 offset, qint64 length, const QByteArray& contentType)
 {
     const int status = range.kind() == ByteRange::Kind::Part ? 206 : 200;
     if (status == 206) {
-        response.set_header("Content-Range", range.contentRange().constData());
+        answer.setHeader("Content-Range", range.contentRange().constData());
         offset += range.first();
         length = range.length();
     }
-    if (length == 0) {
-        // The library announces no length for an empty provider.
-        reply(response, status, QByteArray(), contentType.constData());
-        return;
+    reply(answer, status, QByteArray(), contentType.constData());
+    if (length > 0) {
+        answer.file = file;
+        answer.fileOffset = offset;
+        answer.fileLength = length;
     }
-    response.status = status;
-    // The file is sent by the gate as the client reads it; a worker sends
-    // a small piece at a time only when there is no gate.
-    response.set_content_provider(size_t(length), contentType.toStdString(),
-                                  [file, offset](size_t at, size_t wanted, httplib::DataSink& sink) {
-                                      static const char standIn = 0;
-                                      // Never copied whole into the answer's bytes: without
-                                      // a descriptor for it the answer fails.
-                                      if (ClientStream* stream = ClientStream::current())
-                                          return stream->sendFileLater(file->handle(), offset + qint64(at), qint64(wanted))
-                                              && sink.write(&standIn, wanted);
-                                      char piece[64 * 1024];
-                                      if (!file->seek(offset + qint64(at)))
-                                          return false;
-                                      const qint64 n = file->read(piece, qint64(qMin(wanted, sizeof(piece))));
-                                      return n > 0 && sink.write(piece, size_t(n));
-                                  });
 }
 
 const HttpServer::Route* HttpServer::find(const QByteArray& path) const
@@ -303,18 +377,18 @@ const HttpServer::Route* HttpServer::find(const QByteArray& path) const
     return nullptr;
 }
 
-QString HttpServer::clientAddress(const httplib::Request& request) const
+QString HttpServer::clientAddress(const HttpRequest& request) const
 {
     // Behind the reverse proxy the client is the one the proxy names.
-    if (!m_options.proxyAddress.isEmpty() && QString::fromStdString(request.remote_addr) == m_options.proxyAddress) {
+    if (!m_options.proxyAddress.isEmpty() && QString::fromStdString(request.remoteAddress) == m_options.proxyAddress) {
         const QByteArray real = header(request, "X-Real-IP").trimmed();
         if (!real.isEmpty() && real.size() <= 45)
             return QString::fromLatin1(real);
     }
-    return QString::fromStdString(request.remote_addr);
+    return QString::fromStdString(request.remoteAddress);
 }
 
-QString HttpServer::publicBase(const httplib::Request& request) const
+QString HttpServer::publicBase(const HttpRequest& request) const
 {
     if (!m_options.publicUrl.isEmpty())
         return m_options.publicUrl;
@@ -324,7 +398,7 @@ QString HttpServer::publicBase(const httplib::Request& request) const
     return QStringLiteral("http://%1:%2").arg(m_options.listenAddress).arg(m_port);
 }
 
-bool HttpServer::applyFault(const httplib::Request& request, httplib::Response& response, RequestContext& context,
+bool HttpServer::applyFault(const HttpRequest& request, HttpAnswer& answer, RequestContext& context, int fd,
                             qint64* cutAfter)
 {
     FaultRule rule;
@@ -362,178 +436,104 @@ bool HttpServer::applyFault(const httplib::Request& request, httplib::Response& 
             if (type.isEmpty())
                 type = "application/json";
         }
-        reply(response, rule.status, body, type.constData());
+        reply(answer, rule.status, body, type.constData());
         for (const auto& h : rule.headers)
-            response.set_header(h.first.constData(), h.second.constData());
+            answer.setHeader(h.first.constData(), h.second.constData());
         return true;
     }
     case FaultRule::Action::Drop:
-    case FaultRule::Action::Stall: {
-        const int fd = ConnectionSocket::find(request.remote_addr, request.remote_port, request.local_port);
-        if (fd < 0) {
-            // Without its socket the fault cannot be played; say so plainly.
-            ServerLog::warning(QStringLiteral("fault #%1: the connection's socket was not found").arg(rule.id));
-            reply(response, 500, "{\"ok\":false,\"error\":\"fault could not be applied\"}", "application/json");
-            return true;
-        }
+    case FaultRule::Action::Stall:
         if (rule.action == FaultRule::Action::Stall)
-            m_faults->waitUntil(generation, 50, [fd] { return ConnectionSocket::peerClosed(fd); });
-        ConnectionSocket::drop(fd);
-        response.status = 0;
+            m_faults->waitUntil(generation, 50, [fd] { return peerClosed(fd); });
+        answer.status = 0;
         return true;
-    }
     }
     return false;
 }
 
-bool HttpServer::readWhole(httplib::Request& request, httplib::Response& response, RequestBody& body)
-{
-    bool ok = false;
-    if (request.is_multipart_form_data()) {
-        httplib::MultipartFormData* part = nullptr;
-        ok = body.readForm(
-            [&](const httplib::MultipartFormData& header) {
-                part = &request.files.emplace(header.name, header)->second;
-                return true;
-            },
-            [&](const char* data, size_t length) {
-                part->content.append(data, length);
-                return true;
-            });
-    } else {
-        ok = body.read([&](const char* data, size_t length) {
-            request.body.append(data, length);
-            return true;
-        });
-    }
-    if (!ok)
-        reply(response, body.tooLarge() ? 413 : 400,
-              body.tooLarge() ? "{\"ok\":false,\"error\":\"the body is too large\"}" : "{\"ok\":false,\"error\":\"the body did not arrive\"}",
-              "application/json");
-    return ok;
-}
-
-void HttpServer::handle(const httplib::Request& original, httplib::Response& response, const httplib::ContentReader* reader)
+void HttpServer::handle(Exchange& exchange)
 {
     QElapsedTimer timer;
     timer.start();
+    const auto& message = exchange.message;
+    HttpRequest request;
+    request.method = std::string(message.method_string());
+    request.target = std::string(message.target());
+    request.remoteAddress = exchange.address;
+    for (const auto& f : message)
+        request.headers.emplace_back(std::string(f.name_string()), std::string(f.value()));
+
     RequestContext context;
-    const QByteArray target = bytes(original.target);
+    const QByteArray target = bytes(request.target);
     const int mark = target.indexOf('?');
     const QByteArray rawPath = mark < 0 ? target : target.left(mark);
     context.query = mark < 0 ? QByteArray() : target.mid(mark + 1);
     context.path = QByteArray::fromPercentEncoding(rawPath);
-    context.remote = clientAddress(original);
-    context.publicBase = publicBase(original);
+    context.remote = clientAddress(request);
+    context.publicBase = publicBase(request);
     // Ranges are defined for GET only; others ignore them.
-    t_request.handled = true;
-    if (original.method == "GET")
-        context.range = bytes(t_request.range);
+    if (request.method == "GET")
+        context.range = request.header("Range");
 
     const Route* route = find(context.path);
     const bool control = route && route->control;
-    if (control && !(m_faults && loopback(original.remote_addr)))
+    if (control && !(m_faults && loopback(exchange.address)))
         route = nullptr;
 
-    // The body is read whole here within the route's limit, or left to the
-    // handler; one that is refused unread ends its connection.
-    const httplib::Request* request = &original;
-    httplib::Request whole;
-    std::unique_ptr<RequestBody> body;
-    bool refused = false;
-    qint64 bodyLength = -1; // -1: chunked or unknown
-    if (reader) {
-        const qint64 limit = route ? route->bodyLimit : smallBody;
-        const bool chunked = header(original, "Transfer-Encoding").toLower().contains("chunked");
-        const QByteArray length = header(original, "Content-Length").trimmed();
-        bool valid = false;
-        // Without a length or chunks a request has no body.
-        const qint64 declared = length.isEmpty() ? 0 : length.toLongLong(&valid);
-        if (!chunked && (valid || length.isEmpty()))
-            bodyLength = declared;
-        refused = true;
-        if (!length.isEmpty() && (!valid || declared < 0))
-            reply(response, 400, "{\"ok\":false,\"error\":\"the Content-Length is not valid\"}", "application/json");
-        else if (!chunked && declared > limit)
-            reply(response, 413, "{\"ok\":false,\"error\":\"the body is too large\"}", "application/json");
-        else
-            refused = false;
-        if (!refused) {
-            body.reset(new RequestBody(*reader, chunked ? -1 : declared, limit, original.is_multipart_form_data()));
-            if (route && route->body == Body::Streamed) {
-                context.body = body.get();
-            } else {
-                whole = original;
-                refused = !readWhole(whole, response, *body);
-                request = &whole;
-            }
-        }
-        if (refused)
-            context.note = QStringLiteral("body refused");
-    }
+    // The body is whole here: handed to the handler at once or piece by piece.
+    RequestBody body(message.body(), request.header("Content-Type"));
+    if (route && route->body == Body::Streamed)
+        context.body = &body;
+    else
+        request.body = body.whole();
 
     quint64 seq = 0;
     if (!control && m_journal) {
         RequestJournal::Entry entry;
-        entry.method = bytes(request->method);
+        entry.method = bytes(request.method);
         entry.target = target;
         entry.path = context.path;
         entry.query = context.query;
-        for (const auto& h : request->headers)
+        for (const auto& h : request.headers)
             entry.headers << qMakePair(bytes(h.first), bytes(h.second));
-        if (!t_request.range.empty())
-            entry.headers << qMakePair(QByteArray("Range"), bytes(t_request.range));
-        entry.bodySize = qint64(request->body.size());
-        entry.body = QByteArray(request->body.data(), int(qMin<size_t>(request->body.size(), RequestJournal::bodyLimit)));
-        // Form uploads arrive parsed; the journal keeps their parts.
-        for (const auto& file : request->files)
-            entry.parts << RequestJournal::Part { bytes(file.second.name), bytes(file.second.filename),
-                                                  bytes(file.second.content_type), bytes(file.second.content) };
+        entry.bodySize = body.size();
+        entry.body = bytes(request.body.substr(0, size_t(RequestJournal::bodyLimit)));
+        // Form uploads keep their parts.
+        if (!context.body && request.isForm()) {
+            RequestBody form(message.body(), request.header("Content-Type"));
+            form.readForm([](const FormPart&) { return true; }, [](const char*, size_t) { return true; });
+            entry.parts = form.keptParts();
+        }
         seq = m_journal->record(entry);
     }
 
-    qint64 cutAfter = -1;
-    const bool faulted = !refused && !control && m_faults && applyFault(*request, response, context, &cutAfter);
-    if (!faulted && !refused) {
+    HttpAnswer& answer = exchange.answer;
+    const bool faulted = !control && m_faults && applyFault(request, answer, context, exchange.fd, &exchange.cutAfter);
+    if (!faulted) {
         if (route)
-            route->handler(*request, response, context);
+            route->handler(request, answer, context);
         else
-            reply(response, 404, "{\"ok\":false,\"error\":\"not found\"}", "application/json");
+            reply(answer, 404, "{\"ok\":false,\"error\":\"not found\"}", "application/json");
     }
-    // A short body left unread is dropped; after a longer one the
-    // connection closes rather than spend a worker on it.
-    if (body && !body->started() && bodyLength >= 0 && bodyLength <= RequestBody::drainLimit)
-        body->drain();
-    if (reader && !(body && body->finished()))
-        t_request.closeAfter = true;
-    if (seq && context.body)
-        m_journal->received(seq, body->kept(), body->keptParts(), body->size());
-    // A plain body goes out as a provider too, as it is, with its true
-    // length: the library compresses only plain bodies. A cut answer stops
-    // early and closes the connection.
-    if (response.status > 0 && !response.body.empty()) {
-        auto bytes = std::make_shared<std::string>(std::move(response.body));
-        response.body.clear();
-        const std::string type = response.get_header_value("Content-Type");
-        response.headers.erase("Content-Type");
-        response.set_content_provider(bytes->size(), type, [bytes](size_t offset, size_t length, httplib::DataSink& sink) {
-            return sink.write(bytes->data() + offset, qMin(length, bytes->size() - offset));
-        });
-    }
-    if (cutAfter >= 0 && response.content_provider_) {
-        const size_t limit = size_t(cutAfter);
-        auto provider = std::move(response.content_provider_);
-        response.content_provider_ = [provider, limit](size_t offset, size_t length, httplib::DataSink& sink) {
-            return offset < limit && provider(offset, qMin(length, limit - offset), sink);
-        };
+    // A long body the handler left untaken closes its connection, as if
+    // it had been left unread.
+    if (context.body && !body.started() && body.size() > smallBody)
+        exchange.keep = false;
+    // What a handler took piece by piece is in the journal as it took it;
+    // a short body it left, as it arrived.
+    if (seq && context.body) {
+        const auto drop = [](const char*, size_t) { return true; };
+        if (!body.started() && body.size() <= smallBody)
+            request.isForm() ? body.readForm([](const FormPart&) { return true; }, drop) : body.read(drop);
+        m_journal->received(seq, body.kept(), body.keptParts(), body.size());
     }
     if (m_journal && seq)
-        m_journal->answered(seq, response.status);
+        m_journal->answered(seq, answer.status);
     if (!control)
         // One multi-argument call: a "%2" in a path is text, not a placeholder.
         ServerLog::line(QStringLiteral("%1 %2 %3 %4 %5ms%6%7")
-                            .arg(context.remote, QString::fromStdString(request->method), QString::fromUtf8(rawPath),
-                                 QString::number(response.status), QString::number(timer.elapsed()),
+                            .arg(context.remote, QString::fromStdString(request.method), QString::fromUtf8(rawPath),
+                                 QString::number(answer.status), QString::number(timer.elapsed()),
                                  context.account.isEmpty() ? QString() : QLatin1Char(' ') + context.account,
                                  context.note.isEmpty() ? QString() : QStringLiteral(" (") + context.note + QLatin1Char(')')));
 }

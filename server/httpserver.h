@@ -1,47 +1,64 @@
 #ifndef HTTPSERVER_H
 #define HTTPSERVER_H
 
+#include "httpexchange.h"
 #include "requestcontext.h"
 #include "serveroptions.h"
+#include "spoolbody.h"
+#include "spoolroom.h"
+
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/beast/http/message.hpp>
 
 #include <QByteArray>
 #include <QList>
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <vector>
 
-class QFile;
 class ByteRange;
-class ConnectionGate;
 class FaultInjector;
-class RequestBody;
+class HttpSession;
 class RequestJournal;
-struct ClientConnection;
 
-namespace httplib {
-class ContentReader;
-class ThreadPool;
-} // namespace httplib
-
-// The HTTP front of the server. Connections wait in the ConnectionGate
-// until a whole request head (and a small body) has arrived; then a worker
-// thread serves that one request and gives the connection back with its
-// answer, which the gate sends as the client reads. Each request goes to the
-// handler whose path prefix it falls under, with its body either read
-// whole (within the route's limit) or left to the handler to take piece by
-// piece (RequestContext::body). It writes one log line per request, keeps
-// the request journal and applies fault rules at the socket (delays,
-// stalls, dropped connections, cut bodies, canned answers). Answers are
-// always sent as they are, with their true length, never compressed; a
-// request's Range header is held back from the library and applied only by
-// replyFile. A request the library refuses itself closes its connection.
+// The HTTP front of the server: Boost.Beast sessions on Asio event loops,
+// one a core (HttpSession), read requests, and a separate pool of workers
+// runs the handlers, which may wait on the database or the object store
+// but never on a client. Each request goes to the handler whose path
+// prefix it falls under, with its body read whole (within the route's
+// limit) or taken piece by piece (RequestContext::body). The front writes
+// one log line per request, refusals included, keeps the request journal
+// and applies fault rules at the socket (delays, stalls, dropped
+// connections, cut bodies, canned answers). One address may hold
+// maxConnectionsPerAddress connections, more get 429; when the process's
+// descriptors run short the oldest connection waiting on its client is
+// closed to make room, and with every one at a worker a new one gets 503.
 class HttpServer
 {
 public:
-    using Handler = std::function<void(const httplib::Request&, httplib::Response&, RequestContext&)>;
+    using Handler = std::function<void(const HttpRequest&, HttpAnswer&, RequestContext&)>;
     enum class Body { Whole, Streamed };
     static const qint64 smallBody = 64 * 1024;
+
+    // One request on its way through a worker, and its answer.
+    struct Exchange
+    {
+        boost::beast::http::request<SpoolBody> message;
+        std::string address;
+        int fd = -1;
+        HttpAnswer answer;
+        bool keep = true;
+        qint64 cutAfter = -1;
+        std::function<void()> answered; // run by the worker once the answer is made
+    };
 
     explicit HttpServer(const ServerOptions& options);
     ~HttpServer();
@@ -60,16 +77,27 @@ public:
     void run();
     void stop();
 
-    static QByteArray header(const httplib::Request& request, const char* name);
-    static void reply(httplib::Response& response, int status, const QByteArray& body, const char* contentType);
+    static QByteArray header(const HttpRequest& request, const char* name) { return request.header(name); }
+    static void reply(HttpAnswer& answer, int status, const QByteArray& body, const char* contentType);
     // Answers with the part of length bytes of file from offset that range
     // selects (206 with its Content-Range) or all of them (200), read as
     // they are sent. An unsatisfiable range is answered by the caller.
-    static void replyFile(httplib::Response& response, const ByteRange& range, const std::shared_ptr<QFile>& file,
+    static void replyFile(HttpAnswer& answer, const ByteRange& range, const std::shared_ptr<QFile>& file,
                           qint64 offset, qint64 length, const QByteArray& contentType);
 
+    // For the sessions.
+    const ServerOptions& options() const { return m_options; }
+    bool stopping() const { return m_stopping; }
+    qint64 bodyLimit(const std::string& target) const;
+    SpoolRoom& spool() { return m_spool; }
+    // Runs the exchange's handler on a worker, then done on the session's strand.
+    void dispatch(std::shared_ptr<Exchange> exchange, const boost::asio::any_io_executor& strand, std::function<void()> done);
+    // One log line for a request the front refused itself.
+    void logRefusal(const std::string& address, const std::string& method, const std::string& target, int status,
+                    const char* reason) const;
+    void forget(HttpSession& session);
+
 private:
-    class Engine;
     struct Route
     {
         QByteArray path;
@@ -80,26 +108,38 @@ private:
         Handler handler;
     };
 
-    void serve(ClientConnection connection);
-    void handle(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader* reader);
-    // Reads a whole body into request; false after answering a refusal.
-    bool readWhole(httplib::Request& request, httplib::Response& response, RequestBody& body);
+    void accept();
+    void admit(boost::asio::ip::tcp::socket socket);
+    bool makeRoom();
+    void handle(Exchange& exchange);
     const Route* find(const QByteArray& path) const;
     // True when the fault answered (or swallowed) the request.
-    bool applyFault(const httplib::Request& request, httplib::Response& response, RequestContext& context,
-                    qint64* cutAfter);
-    QString publicBase(const httplib::Request& request) const;
-    QString clientAddress(const httplib::Request& request) const;
+    bool applyFault(const HttpRequest& request, HttpAnswer& answer, RequestContext& context, int fd, qint64* cutAfter);
+    QString publicBase(const HttpRequest& request) const;
+    QString clientAddress(const HttpRequest& request) const;
 
     const ServerOptions& m_options;
-    std::unique_ptr<Engine> m_engine;
-    std::unique_ptr<ConnectionGate> m_gate;
-    std::unique_ptr<httplib::ThreadPool> m_workers;
+    // What sessions use lives longer than the loops, whose end ends them.
+    SpoolRoom m_spool;
     std::atomic<bool> m_stopping { false };
     QList<Route> m_routes;
     FaultInjector* m_faults = nullptr;
     RequestJournal* m_journal = nullptr;
     int m_port = -1;
+    const int m_total;
+    std::mutex m_mutex; // guards the three that follow
+    std::map<long long, std::weak_ptr<HttpSession>> m_sessions;
+    std::map<std::string, int> m_perAddress;
+    long long m_accepted = 0;
+
+    // One event loop a core, each on a thread of its own, connections dealt
+    // out in turn: a session's handlers run on its loop's thread alone.
+    std::vector<std::unique_ptr<boost::asio::io_context>> m_loops;
+    std::vector<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> m_busy;
+    size_t m_nextLoop = 0;
+    boost::asio::ip::tcp::acceptor m_acceptor;
+    boost::asio::steady_timer m_retry;
+    std::unique_ptr<boost::asio::thread_pool> m_workers;
 };
 
 #endif

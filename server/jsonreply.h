@@ -4,9 +4,7 @@
 #include <QJsonObject>
 #include <QString>
 
-namespace httplib {
-struct Response;
-}
+struct HttpAnswer;
 
 // The JSON answers of the account server: {"ok": true, "data": ...} on
 // success and {"ok": false, "err"/"error": ...} on failure, as the client
@@ -14,12 +12,12 @@ struct Response;
 class JsonReply
 {
 public:
-    static void send(httplib::Response& response, int status, const QJsonObject& object);
-    static void data(httplib::Response& response, const QJsonValue& data);
+    static void send(HttpAnswer& response, int status, const QJsonObject& object);
+    static void data(HttpAnswer& response, const QJsonValue& data);
     // "err" carries identifiers and sentences of sign-up and settings.
-    static void err(httplib::Response& response, const QString& text);
+    static void err(HttpAnswer& response, const QString& text);
     // "error" carries the text of points and tokens failures.
-    static void error(httplib::Response& response, int status, const QString& text);
+    static void error(HttpAnswer& response, int status, const QString& text);
 };
 
 #endif

@@ -118,7 +118,7 @@ int main(int argc, char* argv[])
 
     HttpServer server(options);
     const auto to = [](auto& api) {
-        return [&api](const httplib::Request& q, httplib::Response& r, RequestContext& c) { api.handle(q, r, c); };
+        return [&api](const HttpRequest& q, HttpAnswer& r, RequestContext& c) { api.handle(q, r, c); };
     };
     ControlApi::Parts parts;
     parts.faults = &faults;

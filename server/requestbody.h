@@ -1,67 +1,51 @@
 #ifndef REQUESTBODY_H
 #define REQUESTBODY_H
 
+#include "httpexchange.h"
 #include "requestjournal.h"
+#include "spoolbody.h"
 
 #include <QByteArray>
 #include <QList>
 
 #include <functional>
 
-namespace httplib {
-class ContentReader;
-struct MultipartFormData;
-} // namespace httplib
-
-// The body of one request as it arrives, taken piece by piece, so that an
-// upload goes to its file as it comes and is never held whole. At most
-// limit bytes are taken; a longer body ends the read with tooLarge(). A
-// body refused on the way is read on and dropped, so that the refusal is
-// answered on an orderly connection: the gate holds the whole body, so
-// this waits on no client. The first bytes (or each form part's) are kept
-// for the request journal.
+// The body of one request, whole in memory or in its spool file by the
+// time a handler runs, taken piece by piece so that an upload goes to its
+// file without ever being held whole. A form body is taken part by part
+// (multipart/form-data, its boundary from the Content-Type).
 class RequestBody
 {
 public:
     using Piece = std::function<bool(const char* data, size_t length)>;
-    using PartStart = std::function<bool(const httplib::MultipartFormData& part)>;
+    using PartStart = std::function<bool(const FormPart& part)>;
 
-    // declaredLength: -1 for a chunked body; form: a form body, which the
-    // library reads only in parts.
-    RequestBody(const httplib::ContentReader& reader, qint64 declaredLength, qint64 limit, bool form);
+    RequestBody(const SpoolBody::value_type& source, const QByteArray& contentType);
 
-    // Each piece in order; false when a piece was refused, the body was too
-    // large or the connection failed.
+    // Each piece in order; false when a piece was refused or the body
+    // could not be read.
     bool read(const Piece& piece);
-    // A form body: each part's header, then its content in pieces.
+    // A form body: each part's head, then its content in pieces; false
+    // also for a form that is not well formed.
     bool readForm(const PartStart& start, const Piece& piece);
-
-    // The rest of the body is not wanted: its pieces are dropped.
+    // The rest of the body is not wanted: its pieces are not handed on.
     void refuse() { m_refused = true; }
-    // Refuses and reads what is left.
-    void drain();
 
     bool started() const { return m_started; }
-    bool tooLarge() const { return m_tooLarge; }
-    // The whole body was taken, so the connection can carry another request.
-    bool finished() const { return m_finished; }
-    qint64 size() const { return m_size; }
+    qint64 size() const { return m_source.size(); }
+    // For the request journal: the first bytes handed on, or each form part's.
     const QByteArray& kept() const { return m_kept; }
     const QList<RequestJournal::Part>& keptParts() const { return m_keptParts; }
-
-    // The longest body left unread that is dropped rather than closing
-    // its connection.
-    static const qint64 drainLimit = 64 * 1024;
+    // The whole body, for handlers that read it at once.
+    std::string whole() const;
 
 private:
-    bool take(const char* data, size_t length);
+    // length bytes from offset; fewer at the end.
+    bool fetch(qint64 offset, size_t length, std::string* out) const;
+    void keep(const char* data, size_t length);
 
-    const httplib::ContentReader& m_reader;
-    const qint64 m_limit;
-    const bool m_form;
-    qint64 m_size = 0;
-    bool m_tooLarge = false;
-    bool m_finished = false;
+    const SpoolBody::value_type& m_source;
+    QByteArray m_boundary;
     bool m_started = false;
     bool m_refused = false;
     QByteArray m_kept;

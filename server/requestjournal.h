@@ -11,7 +11,7 @@
 
 // The requests a test server received, in arrival order, for tests that
 // check what a client sent: method, target, headers and body (the first
-// bodyLimit bytes; a form upload's parts as the library parsed them), and
+// bodyLimit bytes; a form upload's parts as the server parsed them), and
 // the status it was answered with (0 while open or never answered).
 // Only kept with --test-control; the oldest entries go beyond maxEntries
 // entries or maxBytes of bodies.

@@ -60,15 +60,20 @@ bool ServerOptions::parse(const QStringList& arguments, QString* message)
           QStringLiteral("count") },
         { QStringLiteral("head-timeout"), QStringLiteral("Seconds a client has to send a whole request head (default 10)."),
           QStringLiteral("seconds") },
-        { QStringLiteral("idle-timeout"), QStringLiteral("Seconds a connection may wait between requests (default 30)."),
+        { QStringLiteral("idle-timeout"), QStringLiteral("Seconds a connection may wait between requests, and a request "
+                                                         "body may pause (default 30)."),
           QStringLiteral("seconds") },
-        { QStringLiteral("body-timeout"), QStringLiteral("Seconds a request has from its first byte before it must "
-                                                         "have come at 16 KiB/s, so it pauses at most that long; a request "
-                                                         "is read whole before it is served (default 30)."),
+        { QStringLiteral("body-timeout"), QStringLiteral("A request body is cut only when nothing arrives for the idle "
+                                                         "timeout, or when it averages under 1 KiB/s after this many "
+                                                         "seconds (default 30)."),
           QStringLiteral("seconds") },
         { QStringLiteral("answer-timeout"), QStringLiteral("Seconds an answer may wait for the client to read, and has "
                                                            "before it must be read at 16 KiB/s (default 30)."),
           QStringLiteral("seconds") },
+        { QStringLiteral("spool-keep-free"), QStringLiteral("Bytes of the data disk that request bodies being received "
+                                                            "leave free; past that, uploads are answered 503 (default: 1 GiB "
+                                                            "or a tenth of the disk, whichever is more)."),
+          QStringLiteral("bytes") },
         { QStringLiteral("max-connections-per-address"), QStringLiteral("Open connections one client address may hold; "
                                                                         "more are answered 429 (default 32, 0: no limit)."),
           QStringLiteral("count") },
@@ -126,7 +131,8 @@ bool ServerOptions::parse(const QStringList& arguments, QString* message)
     updatePath = parser.value(QStringLiteral("update-dir"));
     if (!readNumber(parser, QStringLiteral("token-lifetime"), 60, 7 * 24 * 3600, &tokenLifetime, message)
         || !readNumber(parser, QStringLiteral("max-skew"), 1, 7 * 24 * 3600, &maxSkew, message)
-        || !readNumber(parser, QStringLiteral("max-object-size"), 1, 1ll << 32, &maxObjectSize, message))
+        || !readNumber(parser, QStringLiteral("max-object-size"), 1, 1ll << 32, &maxObjectSize, message)
+        || !readNumber(parser, QStringLiteral("spool-keep-free"), 0, 1ll << 50, &spoolKeepFree, message))
         return false;
     if (!readInt("threads", 2, 1024, &threads) || !readInt("head-timeout", 1, 3600, &headTimeout)
         || !readInt("idle-timeout", 1, 3600, &idleTimeout) || !readInt("body-timeout", 1, 3600, &readTimeout)

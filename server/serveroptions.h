@@ -20,9 +20,10 @@ struct ServerOptions
     int threads = 64;                // requests served at the same time
     int headTimeout = 10;            // seconds for a whole request head
     int idleTimeout = 30;            // seconds a connection may idle between requests
-    int readTimeout = 30;            // seconds a request may pause (and its grace before minRate holds)
+    int readTimeout = 30;            // seconds a body has before it must average 1 KiB/s
     int writeTimeout = 30;           // seconds an answer may wait for the client to read (the same)
-    static const int minRate = 16 * 1024; // bytes a second a body or answer must keep to
+    static const int minRate = 16 * 1024; // bytes a second an answer must be read at
+    qint64 spoolKeepFree = -1;       // bytes of the data disk bodies being received leave free; -1: 1 GiB or 10 %, whichever is more
     int maxConnectionsPerAddress = 32; // 0: no limit
     QString proxyAddress;            // a reverse proxy's address: not limited per address, names clients in X-Real-IP
     bool registration = true;

@@ -18,7 +18,7 @@
 #include <QFile>
 #include <QUrlQuery>
 
-#include <httplib.h>
+#include "httpexchange.h"
 
 const QByteArray StorageApi::bucket = "lumoranking";
 
@@ -39,16 +39,16 @@ StorageApi::StorageApi(const ServerOptions& options, ObjectStore& store, Credent
 {
 }
 
-void StorageApi::fail(httplib::Response& response, RequestContext& context, int status, const QString& code,
+void StorageApi::fail(HttpAnswer& response, RequestContext& context, int status, const QString& code,
                       const QString& message, const Fields& extra)
 {
     const QByteArray requestId = CredentialStore::randomText(24);
     HttpServer::reply(response, status, StorageXml::error(code, message, requestId, extra), "application/xml");
-    response.set_header("x-oss-request-id", requestId.constData());
+    response.setHeader("x-oss-request-id", requestId.constData());
     context.note = code;
 }
 
-void StorageApi::handle(const httplib::Request& request, httplib::Response& response, RequestContext& context)
+void StorageApi::handle(const HttpRequest& request, HttpAnswer& response, RequestContext& context)
 {
     const QByteArray root = '/' + bucket;
     QByteArray key = context.path.mid(root.size());
@@ -102,13 +102,13 @@ void StorageApi::handle(const httplib::Request& request, httplib::Response& resp
             return;
         }
         response.status = 204;
-        response.set_header("x-oss-request-id", CredentialStore::randomText(24).constData());
+        response.setHeader("x-oss-request-id", CredentialStore::randomText(24).constData());
     } else {
         get(request, response, context, key);
     }
 }
 
-bool StorageApi::authenticate(const httplib::Request& request, httplib::Response& response, RequestContext& context,
+bool StorageApi::authenticate(const HttpRequest& request, HttpAnswer& response, RequestContext& context,
                               const QByteArray& key, StorageCredential* credential)
 {
     QByteArray keyId;
@@ -153,7 +153,7 @@ bool StorageApi::authenticate(const httplib::Request& request, httplib::Response
     return true;
 }
 
-void StorageApi::list(httplib::Response& response, RequestContext& context, const StorageCredential& credential)
+void StorageApi::list(HttpAnswer& response, RequestContext& context, const StorageCredential& credential)
 {
     const QUrlQuery query(QString::fromUtf8(context.query));
     const auto item = [&query](const char* name) { return query.queryItemValue(QLatin1String(name), QUrl::FullyDecoded).toUtf8(); };
@@ -175,10 +175,10 @@ void StorageApi::list(httplib::Response& response, RequestContext& context, cons
     }
     const ListPage page = m_store.list(prefix, marker, delimiter, maxKeys);
     HttpServer::reply(response, 200, StorageXml::listing(bucket, prefix, marker, delimiter, maxKeys, page), "application/xml");
-    response.set_header("x-oss-request-id", CredentialStore::randomText(24).constData());
+    response.setHeader("x-oss-request-id", CredentialStore::randomText(24).constData());
 }
 
-void StorageApi::get(const httplib::Request& request, httplib::Response& response, RequestContext& context,
+void StorageApi::get(const HttpRequest& request, HttpAnswer& response, RequestContext& context,
                      const QByteArray& key)
 {
     ObjectMeta meta;
@@ -193,18 +193,18 @@ void StorageApi::get(const httplib::Request& request, httplib::Response& respons
                                               { meta.quotedETag(), modified });
     if (range.kind() == ByteRange::Kind::Unsatisfiable) {
         fail(response, context, 416, QStringLiteral("InvalidRange"), QStringLiteral("The requested range cannot be satisfied."));
-        response.set_header("Content-Range", range.contentRange().constData());
+        response.setHeader("Content-Range", range.contentRange().constData());
         return;
     }
     HttpServer::replyFile(response, range, file, file->pos(), meta.size,
                           meta.contentType.isEmpty() ? QByteArray("application/octet-stream") : meta.contentType);
-    response.set_header("ETag", meta.quotedETag().constData());
-    response.set_header("Last-Modified", modified.constData());
-    response.set_header("x-oss-object-type", "Normal");
-    response.set_header("x-oss-request-id", CredentialStore::randomText(24).constData());
+    response.setHeader("ETag", meta.quotedETag().constData());
+    response.setHeader("Last-Modified", modified.constData());
+    response.setHeader("x-oss-object-type", "Normal");
+    response.setHeader("x-oss-request-id", CredentialStore::randomText(24).constData());
 }
 
-bool StorageApi::begin(httplib::Response& response, RequestContext& context, ObjectFile::Writer* writer,
+bool StorageApi::begin(HttpAnswer& response, RequestContext& context, ObjectFile::Writer* writer,
                        const QByteArray& key, const QByteArray& type, const StorageCredential& credential)
 {
     if (type.size() > ObjectFile::maxContentType) {
@@ -233,7 +233,7 @@ bool StorageApi::take(Upload& upload, RequestContext& context, const char* data,
     return true;
 }
 
-bool StorageApi::finish(httplib::Response& response, RequestContext& context, Upload& upload, bool received,
+bool StorageApi::finish(HttpAnswer& response, RequestContext& context, Upload& upload, bool received,
                         const StorageCredential& credential, ObjectMeta* stored)
 {
     if (upload.tooLarge) {
@@ -261,12 +261,12 @@ bool StorageApi::finish(httplib::Response& response, RequestContext& context, Up
         fail(response, context, 500, QStringLiteral("InternalError"), QStringLiteral("The object could not be stored: ") + error);
         return false;
     }
-    response.set_header("ETag", stored->quotedETag().constData());
-    response.set_header("x-oss-request-id", CredentialStore::randomText(24).constData());
+    response.setHeader("ETag", stored->quotedETag().constData());
+    response.setHeader("x-oss-request-id", CredentialStore::randomText(24).constData());
     return true;
 }
 
-void StorageApi::put(const httplib::Request& request, httplib::Response& response, RequestContext& context,
+void StorageApi::put(const HttpRequest& request, HttpAnswer& response, RequestContext& context,
                      const QByteArray& key, const StorageCredential& credential)
 {
     bool known = false;
@@ -289,7 +289,7 @@ void StorageApi::put(const httplib::Request& request, httplib::Response& respons
         response.status = 200;
 }
 
-bool StorageApi::admitForm(httplib::Response& response, RequestContext& context,
+bool StorageApi::admitForm(HttpAnswer& response, RequestContext& context,
                            const QMap<QByteArray, QByteArray>& fields, StorageCredential* credential)
 {
     const QByteArray key = fields.value("key");
@@ -325,9 +325,9 @@ bool StorageApi::admitForm(httplib::Response& response, RequestContext& context,
     return true;
 }
 
-void StorageApi::postForm(const httplib::Request& request, httplib::Response& response, RequestContext& context)
+void StorageApi::postForm(const HttpRequest& request, HttpAnswer& response, RequestContext& context)
 {
-    if (!request.is_multipart_form_data()) {
+    if (!request.isForm()) {
         fail(response, context, 400, QStringLiteral("InvalidArgument"), QStringLiteral("A form upload needs the fields key and file."));
         return;
     }
@@ -343,14 +343,14 @@ void StorageApi::postForm(const httplib::Request& request, httplib::Response& re
     bool answered = false;
     bool fieldsTooLarge = false;
     const bool received = context.body->readForm(
-        [&](const httplib::MultipartFormData& header) {
+        [&](const FormPart& header) {
             part = bytes(header.name);
             inFile = false;
             if (part != "file" || writing) {
                 fields[part].clear();
                 return true;
             }
-            QByteArray type = bytes(header.content_type);
+            QByteArray type = bytes(header.contentType);
             if (type.isEmpty())
                 type = fields.value("Content-Type");
             answered = !admitForm(response, context, fields, &credential)

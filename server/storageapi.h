@@ -29,7 +29,7 @@ class StorageApi
 public:
     StorageApi(const ServerOptions& options, ObjectStore& store, CredentialStore& credentials);
 
-    void handle(const httplib::Request& request, httplib::Response& response, RequestContext& context);
+    void handle(const HttpRequest& request, HttpAnswer& response, RequestContext& context);
     qint64 signatureFailures() const { return m_signatureFailures; }
 
     static const QByteArray bucket;
@@ -39,20 +39,20 @@ public:
 private:
     using Fields = QList<QPair<QString, QString>>;
 
-    bool authenticate(const httplib::Request& request, httplib::Response& response, RequestContext& context,
+    bool authenticate(const HttpRequest& request, HttpAnswer& response, RequestContext& context,
                       const QByteArray& key, StorageCredential* credential);
-    void list(httplib::Response& response, RequestContext& context, const StorageCredential& credential);
+    void list(HttpAnswer& response, RequestContext& context, const StorageCredential& credential);
     // An object, or the one range of it asked for.
-    void get(const httplib::Request& request, httplib::Response& response, RequestContext& context, const QByteArray& key);
-    void put(const httplib::Request& request, httplib::Response& response, RequestContext& context,
+    void get(const HttpRequest& request, HttpAnswer& response, RequestContext& context, const QByteArray& key);
+    void put(const HttpRequest& request, HttpAnswer& response, RequestContext& context,
              const QByteArray& key, const StorageCredential& credential);
-    void postForm(const httplib::Request& request, httplib::Response& response, RequestContext& context);
+    void postForm(const HttpRequest& request, HttpAnswer& response, RequestContext& context);
     // Whether a form upload's fields, all there when its file begins, let
     // it store key; false after answering the refusal.
-    bool admitForm(httplib::Response& response, RequestContext& context, const QMap<QByteArray, QByteArray>& fields,
+    bool admitForm(HttpAnswer& response, RequestContext& context, const QMap<QByteArray, QByteArray>& fields,
                    StorageCredential* credential);
     // Starts an upload's file; false after answering the refusal.
-    bool begin(httplib::Response& response, RequestContext& context, ObjectFile::Writer* writer, const QByteArray& key,
+    bool begin(HttpAnswer& response, RequestContext& context, ObjectFile::Writer* writer, const QByteArray& key,
                const QByteArray& type, const StorageCredential& credential);
     // An upload's file as its bytes arrive.
     struct Upload
@@ -65,9 +65,9 @@ private:
     // Puts a received upload in place, when its credential is still
     // issued, and names its ETag in the answer; false after answering a
     // refusal or a failure.
-    bool finish(httplib::Response& response, RequestContext& context, Upload& upload, bool received,
+    bool finish(HttpAnswer& response, RequestContext& context, Upload& upload, bool received,
                 const StorageCredential& credential, ObjectMeta* stored);
-    void fail(httplib::Response& response, RequestContext& context, int status, const QString& code,
+    void fail(HttpAnswer& response, RequestContext& context, int status, const QString& code,
               const QString& message, const Fields& extra = Fields());
 
     const ServerOptions& m_options;

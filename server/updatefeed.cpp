@@ -5,7 +5,7 @@
 
 #include <QFile>
 
-#include <httplib.h>
+#include "httpexchange.h"
 
 namespace {
 struct Served
@@ -27,7 +27,7 @@ UpdateFeed::UpdateFeed(const QString& folder)
 {
 }
 
-void UpdateFeed::handle(const httplib::Request& request, httplib::Response& response, RequestContext& context)
+void UpdateFeed::handle(const HttpRequest& request, HttpAnswer& response, RequestContext& context)
 {
     if (request.method != "GET") {
         HttpServer::reply(response, 405, "method not allowed\n", "text/plain");
@@ -45,10 +45,10 @@ void UpdateFeed::handle(const httplib::Request& request, httplib::Response& resp
         // A download resumed: without a validator to check, an If-Range
         // gets the whole file.
         const ByteRange range = ByteRange::select(context.range, HttpServer::header(request, "If-Range"), file->size(), {});
-        response.set_header("Cache-Control", "no-cache");
+        response.setHeader("Cache-Control", "no-cache");
         if (range.kind() == ByteRange::Kind::Unsatisfiable) {
             HttpServer::reply(response, 416, "range not satisfiable\n", "text/plain");
-            response.set_header("Content-Range", range.contentRange().constData());
+            response.setHeader("Content-Range", range.contentRange().constData());
             return;
         }
         HttpServer::replyFile(response, range, file, 0, file->size(), s.type);

@@ -14,7 +14,7 @@ class UpdateFeed
 public:
     explicit UpdateFeed(const QString& folder);
 
-    void handle(const httplib::Request& request, httplib::Response& response, RequestContext& context);
+    void handle(const HttpRequest& request, HttpAnswer& response, RequestContext& context);
 
 private:
     QString m_folder;

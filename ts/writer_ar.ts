@@ -3806,6 +3806,18 @@
         <source>未知错误</source>
         <translation>خطأ غير معروف</translation>
     </message>
+    <message>
+        <source>传输太慢，服务器中断了它</source>
+        <translation>كان النقل بطيئًا جدًا فأوقفه الخادم</translation>
+    </message>
+    <message>
+        <source>文件太大，服务器不收</source>
+        <translation>الملف أكبر مما يقبله الخادم</translation>
+    </message>
+    <message>
+        <source>服务器繁忙，请稍后再试</source>
+        <translation>الخادم مشغول؛ يرجى المحاولة لاحقًا</translation>
+    </message>
 </context>
 <context>
     <name>data</name>

@@ -3742,6 +3742,18 @@ Einschalten?</translation>
         <source>未知错误</source>
         <translation>Unbekannter Fehler</translation>
     </message>
+    <message>
+        <source>传输太慢，服务器中断了它</source>
+        <translation>Die Übertragung war zu langsam; der Server hat sie abgebrochen</translation>
+    </message>
+    <message>
+        <source>文件太大，服务器不收</source>
+        <translation>Die Datei ist für den Server zu groß</translation>
+    </message>
+    <message>
+        <source>服务器繁忙，请稍后再试</source>
+        <translation>Der Server ist ausgelastet; bitte später erneut versuchen</translation>
+    </message>
 </context>
 <context>
     <name>data</name>

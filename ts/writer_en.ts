@@ -3742,6 +3742,18 @@ Switch it on?</translation>
         <source>未知错误</source>
         <translation>Unknown error</translation>
     </message>
+    <message>
+        <source>传输太慢，服务器中断了它</source>
+        <translation>The transfer was too slow; the server cut it off</translation>
+    </message>
+    <message>
+        <source>文件太大，服务器不收</source>
+        <translation>The file is too large for the server</translation>
+    </message>
+    <message>
+        <source>服务器繁忙，请稍后再试</source>
+        <translation>The server is busy; please try again later</translation>
+    </message>
 </context>
 <context>
     <name>data</name>

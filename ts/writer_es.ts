@@ -3742,6 +3742,18 @@ Si su texto no es dialogado o no está seguro, ¡no active esta opción!
         <source>未知错误</source>
         <translation>Error desconocido</translation>
     </message>
+    <message>
+        <source>传输太慢，服务器中断了它</source>
+        <translation>La transferencia era demasiado lenta; el servidor la cortó</translation>
+    </message>
+    <message>
+        <source>文件太大，服务器不收</source>
+        <translation>El archivo es demasiado grande para el servidor</translation>
+    </message>
+    <message>
+        <source>服务器繁忙，请稍后再试</source>
+        <translation>El servidor está ocupado; inténtelo de nuevo más tarde</translation>
+    </message>
 </context>
 <context>
     <name>data</name>

@@ -3742,6 +3742,18 @@ L'activer ?</translation>
         <source>未知错误</source>
         <translation>Erreur inconnue</translation>
     </message>
+    <message>
+        <source>传输太慢，服务器中断了它</source>
+        <translation>Le transfert était trop lent ; le serveur l'a interrompu</translation>
+    </message>
+    <message>
+        <source>文件太大，服务器不收</source>
+        <translation>Le fichier est trop volumineux pour le serveur</translation>
+    </message>
+    <message>
+        <source>服务器繁忙，请稍后再试</source>
+        <translation>Le serveur est occupé ; veuillez réessayer plus tard</translation>
+    </message>
 </context>
 <context>
     <name>data</name>

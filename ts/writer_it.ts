@@ -3742,6 +3742,18 @@ Attivarlo?</translation>
         <source>未知错误</source>
         <translation>Errore sconosciuto</translation>
     </message>
+    <message>
+        <source>传输太慢，服务器中断了它</source>
+        <translation>Il trasferimento era troppo lento; il server lo ha interrotto</translation>
+    </message>
+    <message>
+        <source>文件太大，服务器不收</source>
+        <translation>Il file è troppo grande per il server</translation>
+    </message>
+    <message>
+        <source>服务器繁忙，请稍后再试</source>
+        <translation>Il server è occupato; riprova più tardi</translation>
+    </message>
 </context>
 <context>
     <name>data</name>

@@ -3726,6 +3726,18 @@ Copyright © Penlark 開発者</translation>
         <source>未知错误</source>
         <translation>不明なエラー</translation>
     </message>
+    <message>
+        <source>传输太慢，服务器中断了它</source>
+        <translation>転送が遅すぎたため、サーバーが中断しました</translation>
+    </message>
+    <message>
+        <source>文件太大，服务器不收</source>
+        <translation>ファイルが大きすぎてサーバーが受け付けません</translation>
+    </message>
+    <message>
+        <source>服务器繁忙，请稍后再试</source>
+        <translation>サーバーが混み合っています。しばらくしてから再試行してください</translation>
+    </message>
 </context>
 <context>
     <name>data</name>

@@ -3726,6 +3726,18 @@ Copyright © Penlark 개발자</translation>
         <source>未知错误</source>
         <translation>알 수 없는 오류</translation>
     </message>
+    <message>
+        <source>传输太慢，服务器中断了它</source>
+        <translation>전송이 너무 느려 서버가 중단했습니다</translation>
+    </message>
+    <message>
+        <source>文件太大，服务器不收</source>
+        <translation>파일이 너무 커서 서버가 받지 않습니다</translation>
+    </message>
+    <message>
+        <source>服务器繁忙，请稍后再试</source>
+        <translation>서버가 바쁩니다. 잠시 후 다시 시도하세요</translation>
+    </message>
 </context>
 <context>
     <name>data</name>

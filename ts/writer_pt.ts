@@ -3742,6 +3742,18 @@ Ligar?</translation>
         <source>未知错误</source>
         <translation>Erro desconhecido</translation>
     </message>
+    <message>
+        <source>传输太慢，服务器中断了它</source>
+        <translation>A transferência foi lenta demais; o servidor a interrompeu</translation>
+    </message>
+    <message>
+        <source>文件太大，服务器不收</source>
+        <translation>O arquivo é grande demais para o servidor</translation>
+    </message>
+    <message>
+        <source>服务器繁忙，请稍后再试</source>
+        <translation>O servidor está ocupado; tente novamente mais tarde</translation>
+    </message>
 </context>
 <context>
     <name>data</name>

@@ -3758,6 +3758,18 @@
         <source>未知错误</source>
         <translation>Неизвестная ошибка</translation>
     </message>
+    <message>
+        <source>传输太慢，服务器中断了它</source>
+        <translation>Передача шла слишком медленно; сервер её прервал</translation>
+    </message>
+    <message>
+        <source>文件太大，服务器不收</source>
+        <translation>Файл слишком велик для сервера</translation>
+    </message>
+    <message>
+        <source>服务器繁忙，请稍后再试</source>
+        <translation>Сервер занят; повторите попытку позже</translation>
+    </message>
 </context>
 <context>
     <name>data</name>

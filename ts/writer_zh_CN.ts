@@ -3710,6 +3710,18 @@
         <source>未知错误</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>传输太慢，服务器中断了它</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>文件太大，服务器不收</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>服务器繁忙，请稍后再试</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>data</name>

@@ -3726,6 +3726,18 @@
         <source>未知错误</source>
         <translation>未知錯誤</translation>
     </message>
+    <message>
+        <source>传输太慢，服务器中断了它</source>
+        <translation>傳輸太慢，伺服器中斷了它</translation>
+    </message>
+    <message>
+        <source>文件太大，服务器不收</source>
+        <translation>檔案太大，伺服器不收</translation>
+    </message>
+    <message>
+        <source>服务器繁忙，请稍后再试</source>
+        <translation>伺服器繁忙，請稍後再試</translation>
+    </message>
 </context>
 <context>
     <name>data</name>

@@ -28,6 +28,8 @@
 #include <QUrlQuery>
 #include <QUuid>
 
+#include <limits>
+
 namespace {
 const char* const bucketName = "lumoranking";
 
@@ -185,6 +187,15 @@ NetworkData oss::tokenFailure()
 // ---- credentials --------------------------------------------------------------
 
 namespace {
+// An upload is given as long as the server gives it: the usual time limit
+// and a second for each KiB of its body, the least rate the server takes.
+// (Its bytes may all sit in the socket's buffer long before the answer.)
+QNetworkRequest uploadRequest(QNetworkRequest request, qint64 bytes)
+{
+    request.setTransferTimeout(int(qMin<qint64>(std::numeric_limits<int>::max(), network::transferTimeout() + bytes * 1000 / 1024)));
+    return request;
+}
+
 // The cached token while it is good for 20 more seconds, else the fetch in
 // flight, else a new fetch: every caller in the meantime shares one request.
 // A token serves only the account it was fetched for: after a change of
@@ -372,7 +383,7 @@ DataReply* oss::signedRequest(Verb verb, const QString& key, const QByteArray& b
             request.setUrl(url);
         }
         NetworkReply* sent = verb == Verb::Get ? network::get(request)
-            : verb == Verb::Put                ? network::put(request, body)
+            : verb == Verb::Put                ? network::put(uploadRequest(request, body.size()), body)
                                                : network::deleteRequest(request);
         connect(sent, &NetworkReply::finished, reply, [self, sent, verb, listing, body, listedETag, done](NetworkData data) {
             if (verb == Verb::Put && data.statusCode != 200) {
@@ -575,14 +586,17 @@ void oss::postWithPolicy(DataReply* reply, const QString& key, const QByteArray&
         form->append(file);
         QNetworkRequest request(QUrl(t.host, QUrl::TolerantMode));
         request.setRawHeader("Content-Type", "multipart/form-data;boundary=" + boundary);
-        NetworkReply* sent = network::post(request, form);
+        NetworkReply* sent = network::post(uploadRequest(request, data.size()), form);
         // The form lives until the exchange is over.
         form->setParent(sent);
         connect(sent, &NetworkReply::finished, reply, [self, reply, sent, key, data, contentType, retried, t](NetworkData d) {
             sent->deleteLater();
-            // A policy revoked by a password change: once more with a new one.
-            if (!retried && self && d.kind == NetworkData::Kind::Answer && d.statusCode == 403
-                && OssXml::errorCode(d.data) == QLatin1String("InvalidAccessKeyId")) {
+            // A policy revoked by a password change, or expired by the
+            // store's clock while this one's is slow: once more with a new one.
+            const QString code = d.kind == NetworkData::Kind::Answer && d.statusCode == 403 ? OssXml::errorCode(d.data) : QString();
+            const bool expired = code == QLatin1String("AccessDenied")
+                && OssXml::errorField(d.data, QStringLiteral("Message")).contains(QLatin1String("expired"));
+            if (!retried && self && (code == QLatin1String("InvalidAccessKeyId") || expired)) {
                 logWarning(lcSync) << "the store no longer takes the upload policy";
                 if (self->policyToken.accessid == t.accessid)
                     self->policyToken = ossPolicyToken();

@@ -565,6 +565,14 @@ private slots:
         QCOMPARE(form.part("file").contentType, QByteArray("text/plain"));
         QCOMPARE(form.part("key").content, QByteArray("ranking/hall/1.xml"));
         QCOMPARE(form.part("success_action_status").content, QByteArray("200"));
+        // The program's clock three minutes slow: its cached policy looks fresh
+        // to it while the store calls it expired. One new policy, then stored.
+        QCOMPARE(m_server.addFault(QJsonObject { { "method", "POST" }, { "path", "/lumoranking" }, { "action", "status" }, { "status", 403 }, { "times", 1 },
+                                                 { "body", "<Error><Code>AccessDenied</Code><Message>The policy credential has expired.</Message></Error>" } }).size(), 1);
+        const int fetched = m_server.requestsTo(QStringLiteral("/api/v2/ranking/osstoken")).size();
+        QCOMPARE(wait(client()->postObject(QStringLiteral("ranking/hall/2.xml"), QStringLiteral("<room/>"))).statusCode, 200);
+        QCOMPARE(m_server.requestsTo(QStringLiteral("/api/v2/ranking/osstoken")).size(), fetched + 1);
+        QCOMPARE(m_server.object(QStringLiteral("ranking/hall/2.xml")), QByteArray("<room/>"));
     }
     // ---- records and keys ---------------------------------------------------
 

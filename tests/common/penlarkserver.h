@@ -28,7 +28,9 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <csignal>
 #include <cstring>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #ifndef PENLARK_SERVER_PATH
@@ -114,6 +116,8 @@ public:
     // A program that starts the server with these arguments first, e.g.
     // "prlimit" with a smaller descriptor limit.
     void setLauncher(const QStringList& launcher) { m_launcher = launcher; }
+    // Another build of the server, e.g. a bench's baseline.
+    void setProgram(const QString& program) { m_program = program; }
     PenlarkServer(const PenlarkServer&) = delete;
     PenlarkServer& operator=(const PenlarkServer&) = delete;
 
@@ -121,8 +125,8 @@ public:
     {
         stop();
         const qint64 logStart = QFileInfo(m_log).size();
-        m_process.setProgram(m_launcher.isEmpty() ? QStringLiteral(PENLARK_SERVER_PATH) : m_launcher.first());
-        m_process.setArguments(m_launcher.mid(1) + (m_launcher.isEmpty() ? QStringList() : QStringList { QStringLiteral(PENLARK_SERVER_PATH) })
+        m_process.setProgram(m_launcher.isEmpty() ? m_program : m_launcher.first());
+        m_process.setArguments(m_launcher.mid(1) + (m_launcher.isEmpty() ? QStringList() : QStringList { m_program })
                                + QStringList { QStringLiteral("--listen"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
                                              QStringLiteral("0"), QStringLiteral("--data"), m_data,
                                              QStringLiteral("--test-control") }
@@ -156,9 +160,10 @@ public:
     {
         if (m_process.state() == QProcess::NotRunning)
             return;
-        m_process.terminate();
+        // The whole group: a launcher may run the server as a child of its own.
+        ::kill(-pid_t(m_process.processId()), SIGTERM);
         if (!m_process.waitForFinished(10000)) {
-            m_process.kill();
+            ::kill(-pid_t(m_process.processId()), SIGKILL);
             m_process.waitForFinished(5000);
         }
         m_port = 0;
@@ -384,10 +389,21 @@ private:
 
     QStringList m_extra;
     QStringList m_launcher;
+    QString m_program = QStringLiteral(PENLARK_SERVER_PATH);
     QTemporaryDir m_folder;
     QString m_data;
     QString m_log;
-    QProcess m_process;
+    // Ends with the test even when the test is killed or leaves it behind;
+    // in a process group of its own, with whatever its launcher starts.
+    struct ServerProcess : QProcess
+    {
+        void setupChildProcess() override
+        {
+            ::setpgid(0, 0);
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        }
+    };
+    ServerProcess m_process;
     quint16 m_port = 0;
 };
 

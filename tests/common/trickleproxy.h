@@ -3,10 +3,12 @@
 
 // A TCP relay on 127.0.0.1 in front of a test's server, run by the test's
 // event loop: a peer that trickles. The answer on a connection whose request
-// names the slow path goes on one byte every stepMs; all else as it comes.
-// The time each path's answer first came back is kept (ms since the epoch).
+// names the slow path goes on one byte every stepMs; requests go on at the
+// upload rate when one is set; all else as it comes. The time each path's
+// answer first came back is kept (ms since the epoch).
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -24,6 +26,8 @@ public:
     }
     bool listen() { return m_listener.listen(QHostAddress::LocalHost); }
     QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_listener.serverPort()); }
+    quint16 port() const { return m_listener.serverPort(); }
+    void setUploadRate(int bytesPerSecond) { m_uploadRate = bytesPerSecond; }
     // No path, or no step, slows nothing.
     void setSlowPath(const QByteArray& path, int stepMs) { m_slowPath = stepMs > 0 ? path : QByteArray(); m_stepMs = stepMs; }
     int slowed() const { return m_slowed; } // connections slowed so far
@@ -34,6 +38,9 @@ private:
     struct Link : QObject {
         QTcpSocket server;
         QTimer drip;
+        QTimer pace;
+        QElapsedTimer pacing;
+        qint64 paced = 0;
         QByteArray held;
         bool slow = false;
         QByteArray asked; // the path of the request awaiting its answer
@@ -41,7 +48,20 @@ private:
             : QObject(client)
         {
             server.connectToHost(QHostAddress::LocalHost, upstream);
+            if (proxy->m_uploadRate > 0) {
+                client->setReadBufferSize(16 * 1024);
+                client->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 16 * 1024);
+            }
             connect(client, &QTcpSocket::readyRead, this, [this, proxy, client]() {
+                // At the upload rate the client's bytes are taken only as
+                // they go on, so that the client's own sending slows down too.
+                if (proxy->m_uploadRate > 0) {
+                    if (!pace.isActive()) {
+                        pacing.start();
+                        pace.start(50);
+                    }
+                    return;
+                }
                 const QByteArray bytes = client->readAll();
                 if (bytes.startsWith("GET "))
                     asked = bytes.split(' ').value(1);
@@ -51,6 +71,12 @@ private:
                     drip.start(proxy->m_stepMs);
                 }
                 server.write(bytes);
+            });
+            // By the clock, so that late timer ticks keep the rate.
+            connect(&pace, &QTimer::timeout, this, [this, proxy, client]() {
+                const QByteArray bytes = client->read(qMax<qint64>(0, pacing.elapsed() * proxy->m_uploadRate / 1000 - paced));
+                server.write(bytes);
+                paced += bytes.size();
             });
             connect(&server, &QTcpSocket::readyRead, this, [this, proxy, client]() {
                 if (!asked.isEmpty())
@@ -77,6 +103,7 @@ private:
     QTcpServer m_listener;
     QByteArray m_slowPath;
     int m_stepMs = 0;
+    int m_uploadRate = 0;
     int m_slowed = 0;
     QHash<QByteArray, qint64> m_answered;
 };

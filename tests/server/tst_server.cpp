@@ -9,6 +9,7 @@
 #include "postgrescluster.h"
 #include "smalldisk.h"
 #include "testfiles.h"
+#include "trickleproxy.h"
 
 #include "data/global.h"
 #include "files/cloudDisk/clouddisk.h"
@@ -925,14 +926,57 @@ private slots:
     // sign-in and a download on a server of four workers are answered
     // while every one of them is still held. The head has a deadline as a
     // whole, and one address gets only so many connections.
+    void slowClientsHoldNoWorker_data()
+    {
+        QTest::addColumn<int>("rate"); // bytes a second of an honest upload; 0: clients that hold heads or idle
+        QTest::addColumn<bool>("relay");
+        QTest::addRow("slow heads and idle clients") << 0 << false;
+        // The front's own timing, with no part for the database: run once.
+        if (!qEnvironmentVariableIsSet("PENLARK_TEST_POSTGRES")) {
+            QTest::addRow("a 2 MB upload at 8 KiB/s is stored") << 8 * 1024 << false;
+            QTest::addRow("at 20 KiB/s through a relay") << 20 * 1024 << true;
+        }
+    }
+
     void slowClientsHoldNoWorker()
     {
+        QFETCH(int, rate);
+        QFETCH(bool, relay);
         PenlarkServer server({ QStringLiteral("--threads"), QStringLiteral("4"), QStringLiteral("--head-timeout"), QStringLiteral("4"),
-                               QStringLiteral("--max-connections-per-address"), QStringLiteral("2") });
+                               QStringLiteral("--body-timeout"), QStringLiteral("4"), QStringLiteral("--max-connections-per-address"), QStringLiteral("2") });
         QVERIFY(server.start());
         QVERIFY(server.createAccount(QStringLiteral("ann"), QStringLiteral("secret")) > 0);
         QVERIFY(server.putObject(QStringLiteral("data/ann/a.txt"), "kept"));
         const Credential c = sts(QStringLiteral("ann"), QStringLiteral("secret"), &server);
+        if (rate > 0) {
+            // Long past every timeout, sent evenly by the test or by a relay, and a sign-in meanwhile.
+            const QString key = QStringLiteral("data/ann/chapter.bin");
+            const QByteArray content = QByteArray("chapter ").repeated(1 << 18);
+            QByteArray request = "PUT " + objectPath(key).toUtf8() + " HTTP/1.1\r\nHost: x\r\nContent-Length: 2097152\r\n";
+            for (const auto& h : clientHeaders("PUT", key, c))
+                request += h.first + ": " + h.second + "\r\n";
+            request += "\r\n" + content;
+            TrickleProxy proxy(server.port());
+            proxy.setUploadRate(relay ? rate : 0);
+            QVERIFY(proxy.listen());
+            QTcpSocket upload;
+            upload.connectToHost(QHostAddress::LocalHost, relay ? proxy.port() : server.port());
+            QVERIFY(upload.waitForConnected(5000));
+            QElapsedTimer clock;
+            clock.start();
+            bool signedIn = false;
+            for (qint64 sent = 0; upload.bytesAvailable() == 0 && clock.elapsed() < 300000;) {
+                const qint64 due = relay ? request.size() : qMin<qint64>(request.size(), clock.elapsed() * rate / 1000 + 1);
+                sent += qMax<qint64>(0, upload.write(request.mid(int(sent), int(due - sent))));
+                if (!signedIn && (signedIn = clock.elapsed() > 6000))
+                    QCOMPARE(server.call("POST", QStringLiteral("/api/v1/users/login"), "name=ann",
+                                         { { "Authorization", basic(QStringLiteral("ann"), QStringLiteral("secret")) } }, 3000).status, 200);
+                QTest::qWait(100);
+            }
+            QVERIFY2(signedIn && upload.readAll().startsWith("HTTP/1.1 200"), qPrintable(server.log().right(300)));
+            QCOMPARE(server.object(key), content);
+            return;
+        }
         std::vector<std::unique_ptr<QTcpSocket>> held;
         // Each client from an address of its own on the loopback network.
         const auto open = [&](int client, const QByteArray& bytes) {
@@ -985,38 +1029,48 @@ private slots:
     {
         QTest::addColumn<QByteArray>("request");
         QTest::addColumn<QByteArray>("answer"); // what every attacking connection gets, then closed
+        QTest::addColumn<int>("addresses"); // the attacking connections come from, 24 at most each
+        QTest::addColumn<int>("connections");
         const QByteArray head = "POST /api/v1/users/login HTTP/1.1\r\nHost: x\r\nAuthorization: Basic YW5uOnNlY3JldA==\r\n";
-        QTest::addRow("slow bodies after complete heads") << head + "Content-Length: 60000\r\n\r\nn" << QByteArray("HTTP/1.1 408");
-        QTest::addRow("slow chunked bodies") << head + "Transfer-Encoding: chunked\r\n\r\nffff\r\nn" << QByteArray("HTTP/1.1 408");
+        QTest::addRow("slow bodies after complete heads") << head + "Content-Length: 60000\r\n\r\nn" << QByteArray("HTTP/1.1 408") << 2 << 48;
+        QTest::addRow("slow chunked bodies") << head + "Transfer-Encoding: chunked\r\n\r\nffff\r\nn" << QByteArray("HTTP/1.1 408") << 2 << 48;
         QTest::addRow("chunked bodies with a look-alike last chunk") << head + "Transfer-Encoding: chunked\r\n\r\nffff\r\n\r\n0\r\n\r\nn"
-                                                                     << QByteArray("HTTP/1.1 408");
+                                                                     << QByteArray("HTTP/1.1 408") << 2 << 48;
         QTest::addRow("slow form uploads of 10 MB") << QByteArray("POST /lumoranking/ HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=b\r\n"
                                                                   "Content-Length: 10000000\r\n\r\n--b\r\nContent-Disposition: form-data; name=\"key\"\r\n\r\nn")
-                                                    << QByteArray("HTTP/1.1 408");
+                                                    << QByteArray("HTTP/1.1 408") << 2 << 48;
         // Signed in the test as ann; each connection closed connects again.
-        QTest::addRow("slow signed uploads of one account, reconnecting") << QByteArray("PUT") << QByteArray("HTTP/1.1 408");
+        QTest::addRow("slow signed uploads of one account, reconnecting") << QByteArray("PUT") << QByteArray("HTTP/1.1 408") << 2 << 48;
         // A length behind a bare LF, which a reader splitting lines at LF sees.
-        QTest::addRow("slow bodies behind a bare LF") << head + "X-a: b\nContent-Length: 60000\r\n\r\nn" << QByteArray("HTTP/1.1 400");
+        QTest::addRow("slow bodies behind a bare LF") << head + "X-a: b\nContent-Length: 60000\r\n\r\nn" << QByteArray("HTTP/1.1 400") << 2 << 48;
         QTest::addRow("slow readers of large answers") << QByteArray("GET /Master/TovaWriter_installer.deb HTTP/1.1\r\nHost: x\r\n\r\n")
-                                                       << QByteArray("HTTP/1.1 200");
+                                                       << QByteArray("HTTP/1.1 200") << 2 << 48;
         QByteArray avatar = "--b\r\nContent-Disposition: form-data; name=\"avatar\"; filename=\"a.png\"\r\n\r\n" + QByteArray(2000000, 'x') + "\r\n--b--\r\n";
         // Without credentials: a wrong password is refused before the body too,
         // but its check takes CPU time the honest client would wait behind.
         avatar.prepend("POST /api/v1/user/settings/avatar HTTP/1.1\r\nHost: x\r\nContent-Type: "
                        "multipart/form-data; boundary=b\r\nContent-Length: " + QByteArray::number(avatar.size()) + "\r\n\r\n");
-        QTest::addRow("unauthenticated avatar bodies") << avatar << QByteArray("HTTP/1.1 401");
-        QTest::addRow("slots exhausted") << QByteArray() << QByteArray();
+        QTest::addRow("unauthenticated avatar bodies") << avatar << QByteArray("HTTP/1.1 401") << 2 << 48;
+        QTest::addRow("slots exhausted") << QByteArray() << QByteArray() << 6 << 144;
         const QByteArray smuggled = "GET /user/forget_password HTTP/1.1\r\nHost: x\r\n\r\n";
-        QTest::addRow("conflicting Content-Length") << head + "Content-Length: 6\r\nContent-Length: 56\r\n\r\nname=a" + smuggled << QByteArray("HTTP/1.1 400");
+        QTest::addRow("conflicting Content-Length") << head + "Content-Length: 6\r\nContent-Length: 56\r\n\r\nname=a" + smuggled << QByteArray("HTTP/1.1 400") << 2 << 48;
         QTest::addRow("Content-Length with chunks") << head + "Content-Length: 6\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n" + smuggled
-                                                    << QByteArray("HTTP/1.1 400");
-        QTest::addRow("malformed line") << "GET /user/forget_password HTTP/1.1 x\r\nHost: x\r\n\r\n" + smuggled << QByteArray("HTTP/1.1 400");
+                                                    << QByteArray("HTTP/1.1 400") << 2 << 48;
+        QTest::addRow("malformed line") << "GET /user/forget_password HTTP/1.1 x\r\nHost: x\r\n\r\n" + smuggled << QByteArray("HTTP/1.1 400") << 2 << 48;
+        // A signed-out upload is refused once whole: each byte a chunk of its own, or 16 MiB at full speed.
+        const QByteArray put = "PUT /lumoranking/data/ann/flood.bin HTTP/1.1\r\nHost: x\r\n";
+        QTest::addRow("one-byte chunks from 32 connections") << put + "Transfer-Encoding: chunked\r\n\r\n" + QByteArray("1\r\nx\r\n").repeated(350000) + "0\r\n\r\n"
+                                                             << QByteArray("HTTP/1.1 403") << 2 << 32;
+        QTest::addRow("whole 16 MiB uploads from 128 addresses") << put + "Content-Length: 16777216\r\n\r\n" + QByteArray(16 << 20, 'u')
+                                                                 << QByteArray("HTTP/1.1 403") << 128 << 128;
     }
 
     void attacksLeaveOthersServed()
     {
         QFETCH(QByteArray, request);
         QFETCH(QByteArray, answer);
+        QFETCH(int, addresses);
+        QFETCH(int, connections);
         const bool crowd = request.isEmpty();
         PenlarkServer server({ QStringLiteral("--threads"), QStringLiteral("4"), QStringLiteral("--body-timeout"), QStringLiteral("2"),
                                QStringLiteral("--answer-timeout"), QStringLiteral("1"), QStringLiteral("--max-connections-per-address"),
@@ -1044,15 +1098,14 @@ private slots:
             request += "\r\nn";
         }
         const qint64 idle = memory();
-        // 24 connections from each of two addresses (six, eight times as
-        // many idle ones, when the slots run out), started at once.
-        const auto connectFrom = [&server, crowd](int i) {
+        // The row's connections spread over its addresses, started at once.
+        const auto connectFrom = [&server, addresses](int i) {
             const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
             const int small = 4096;
             ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof(small));
             sockaddr_in a {};
             a.sin_family = AF_INET;
-            a.sin_addr.s_addr = htonl(0x7f000200 + 1 + i % (crowd ? 6 : 2));
+            a.sin_addr.s_addr = htonl(0x7f000200 + 1 + i % addresses);
             ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a));
             a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
             a.sin_port = htons(server.port());
@@ -1061,7 +1114,7 @@ private slots:
             return connected ? fd : -1;
         };
         std::vector<int> sockets;
-        for (int i = 0; i < (crowd ? 144 : 48); ++i) {
+        for (int i = 0; i < connections; ++i) {
             sockets.push_back(connectFrom(i));
             QVERIFY(sockets.back() >= 0);
         }
@@ -1132,8 +1185,8 @@ private slots:
                  200);
     }
 
-    // A head the gate and the HTTP library could read differently is
-    // refused with 400 (or the library's own refusal) and its connection
+    // A head two readers could take differently is refused with 400 (414
+    // for a target too long) and its connection
     // closed, so the request sent after it is never served; other
     // spellings, chunk extensions and trailers, and 100 Continue are
     // served. A head too large gets 431, and the answer a connection
@@ -1275,14 +1328,19 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("form");
-        QTest::addRow("signed upload") << "rolf" << false;
-        QTest::addRow("form upload") << "rhea" << true;
+        QTest::addColumn<bool>("removeSpool");
+        QTest::addRow("signed upload") << "rolf" << false << false;
+        QTest::addRow("form upload") << "rhea" << true << false;
+        // The spool folder is made again when it is gone.
+        QTest::addRow("signed upload, spool folder removed") << "rita" << false << true;
     }
 
     void revokedWhileTheBodyArrives()
     {
         QFETCH(QString, name);
         QFETCH(bool, form);
+        QFETCH(bool, removeSpool);
+        QVERIFY(!removeSpool || QDir(m_server.dataPath() + QStringLiteral("/spool")).removeRecursively());
         QVERIFY(m_server.createAccount(name, QStringLiteral("old-secret")) > 0);
         const QByteArray content(4 << 20, 'r');
         QString key = QStringLiteral("data/%1/big.bin").arg(name);
@@ -1323,7 +1381,7 @@ private slots:
     void fullDisk_data()
     {
         QTest::addColumn<QString>("operation");
-        for (const char* operation : { "points", "captcha", "sign-up", "upload", "analytics" })
+        for (const char* operation : { "points", "captcha", "sign-up", "upload", "spooled upload", "analytics" })
             QTest::newRow(operation) << QString::fromLatin1(operation);
     }
 
@@ -1341,6 +1399,9 @@ private slots:
         QVERIFY(server.putObject(QStringLiteral("data/ann/old.txt"), "old"));
         const Credential c = sts(QStringLiteral("ann"), QStringLiteral("secret"), &server);
         const QByteArray ann = basic(QStringLiteral("ann"), QStringLiteral("secret"));
+        // A body over 64 KiB goes to the spool first, which keeps its share of the disk.
+        const bool spooled = operation == QLatin1String("spooled upload");
+        const auto content = [spooled](int i) { return spooled ? QByteArray(100000, char('a' + i)) : "new " + QByteArray::number(i); };
         QStringList captchas;
         QStringList answers;
         for (int i = 0; i < 10 && operation == QLatin1String("sign-up"); ++i) {
@@ -1361,13 +1422,13 @@ private slots:
             else if (operation == QLatin1String("sign-up"))
                 a = signUp(QStringLiteral("user") + n, n + QStringLiteral("@example.org"), QStringLiteral("secret"), QStringLiteral("secret"),
                            captchas.at(i), answers.at(i), &server);
-            else if (operation == QLatin1String("upload"))
-                a = signedCall("PUT", i ? QStringLiteral("data/ann/") + n : QStringLiteral("data/ann/old.txt"), c, "new " + n.toUtf8(), &server);
+            else if (operation.endsWith(QLatin1String("upload")))
+                a = signedCall("PUT", i ? QStringLiteral("data/ann/") + n : QStringLiteral("data/ann/old.txt"), c, content(i), &server);
             else
                 a = server.call("GET", QStringLiteral("/i?app_key=k&device_id=d&events=%5B%7B%22key%22%3A%22e%22%7D%5D"));
             if (a.status == 200 && a.json().value(QStringLiteral("ok")).toBool(true))
                 kept << i;
-            else if (a.status >= 500)
+            else if (a.status >= 500 && (!spooled || (a.status == 503 && a.headers.contains("retry-after"))))
                 ++refused;
             else
                 QFAIL(qPrintable(QStringLiteral("answer %1: %2").arg(a.status).arg(QString::fromUtf8(a.body))));
@@ -1385,9 +1446,9 @@ private slots:
                                                { { "Authorization", basic(QStringLiteral("user") + n, QStringLiteral("secret")) } }).status;
                 QCOMPARE(status, kept.contains(i) ? 200 : 401);
                 QCOMPARE(server.captchaAnswer(captchas.at(i)).isEmpty(), kept.contains(i));
-            } else if (operation == QLatin1String("upload")) {
+            } else if (operation.endsWith(QLatin1String("upload"))) {
                 const QString key = i ? QStringLiteral("data/ann/") + n : QStringLiteral("data/ann/old.txt");
-                QCOMPARE(server.object(key), kept.contains(i) ? "new " + n.toUtf8() : QByteArray(i ? "<missing>" : "old"));
+                QCOMPARE(server.object(key), kept.contains(i) ? content(i) : QByteArray(i ? "<missing>" : "old"));
             }
         }
         if (operation == QLatin1String("points"))

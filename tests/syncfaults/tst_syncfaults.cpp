@@ -550,6 +550,7 @@ private slots:
         QTest::newRow("upload connection dropped") << 0 << rule("PUT", objects, "drop", { { "times", 3 } }) << false;
         QTest::newRow("upload stalls past the time limit") << 0 << rule("PUT", objects, "stall") << false;
         QTest::newRow("uploads and deletions answered 500") << 0 << rule(any, objects, "status", { { "status", 500 } }) << true;
+        QTest::newRow("uploads refused as too slow") << 0 << rule("PUT", objects, "status", { { "status", 408 } }) << false;
         // A store calling even fresh credentials revoked: one new fetch, then a refusal.
         const QString revoked = QStringLiteral("<?xml version=\"1.0\"?><Error><Code>InvalidAccessKeyId</Code></Error>");
         QTest::newRow("listing refuses every credential") << 1 << answer(get, listing, 403, xml, revoked) << true;
@@ -590,6 +591,8 @@ private slots:
         const bool reported = std::any_of(m_notices.cbegin(), m_notices.cend(),
                                           [](const QString& n) { return n.startsWith(QStringLiteral("云同步: ")); });
         QCOMPARE(reported, QByteArray(QTest::currentDataTag()) != "listing naming keys outside the account folder");
+        // A refusal of the transfer names its reason.
+        QVERIFY(fault.value(QStringLiteral("status")).toInt() != 408 || m_notices.join('|').contains(QStringLiteral("传输太慢")));
         // A run that failed never calls itself complete.
         QCOMPARE(d.disk->cloudTips() == QStringLiteral("同步完成"), !reported);
         QVERIFY(!m_notices.contains(QStringLiteral("云同步: 另一个云同步线程正在运行")));

@@ -128,6 +128,20 @@ void cloudDisk::setConflictFileList(const QStringList& value)
     emit conflictFileListChanged(value);
 }
 
+QString cloudDisk::failureReason(const TransferResult& result) const
+{
+    // The server's refusals of a whole transfer, by what they mean.
+    if (result.kind == TransferResult::Kind::Refused) {
+        if (result.httpStatus == 408)
+            return tr("传输太慢，服务器中断了它");
+        if (result.httpStatus == 413)
+            return tr("文件太大，服务器不收");
+        if (result.httpStatus == 429 || result.httpStatus == 503)
+            return tr("服务器繁忙，请稍后再试");
+    }
+    return result.reason.isEmpty() ? tr("未知错误") : result.reason;
+}
+
 void cloudDisk::report(const QString& tips, const QString& notice, const QString& path)
 {
     setCloudTips(tips + QLatin1Char(':') + path);
@@ -449,7 +463,7 @@ void cloudDisk::checkSync()
                     + (result.reason.isEmpty() ? tr("网络连接失败") : result.reason) + QLatin1Char(')');
             else if (result.kind == TransferResult::Kind::Refused || result.kind == TransferResult::Kind::LocalFailure
                      || result.kind == TransferResult::Kind::Changed)
-                m_failures << qMakePair(path, result.reason.isEmpty() ? tr("未知错误") : result.reason);
+                m_failures << qMakePair(path, failureReason(result));
             setCloudTips(ended + QLatin1Char(':') + path);
             checkSync();
         });

@@ -168,6 +168,8 @@ private:
     ServerFilesMetaReply* serverFiles();
     void analysisSyncMeta(const ServerFilesMeta& meta);
     void removeEmptyFolders(const QString& folder);
+    // A failed transfer's reason as the sync's notice names it.
+    QString failureReason(const TransferResult& result) const;
     // A failed step: the progress text with the path, and the notice.
     void report(const QString& tips, const QString& notice, const QString& path);
     // Why the active run may not go on (signed out, another account or

@@ -1,0 +1,490 @@
+#include "httpsession.h"
+
+#include "headrules.h"
+#include "httpserver.h"
+
+#include <QFile>
+
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/http/error.hpp>
+#include <boost/beast/http/status.hpp>
+
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+#include <sys/sendfile.h>
+#include <sys/socket.h>
+
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using boost::system::error_code;
+
+namespace {
+// A turn reads at most this much, so that a fast sender yields to others.
+const size_t turnBytes = 16 * 1024;
+// A body must average this many bytes a second once the body timeout has passed.
+const long long leastBodyRate = 1024;
+// At most this many requests on one connection.
+const int maxRequests = 1000;
+// A connection being closed reads and drops what its client still sends
+// (so that the answer is not lost to a reset) for at most this long.
+const auto lingerTime = std::chrono::seconds(2);
+const long long lingerBytes = 1 << 20;
+
+long long ms(HttpSession::Clock::duration d) { return std::chrono::duration_cast<std::chrono::milliseconds>(d).count(); }
+} // namespace
+
+HttpSession::HttpSession(HttpServer& server, Socket socket, long long serial, int refusal)
+    : m_server(server)
+    , m_socket(std::move(socket))
+    , m_timer(m_socket.get_executor())
+    , m_serial(serial)
+    , m_refusal(refusal)
+{
+    error_code ec;
+    m_address = m_socket.remote_endpoint(ec).address().to_string(ec);
+    m_socket.non_blocking(true, ec);
+    m_socket.set_option(asio::ip::tcp::no_delay(true), ec);
+}
+
+HttpSession::~HttpSession() { m_server.forget(*this); }
+
+void HttpSession::start()
+{
+    asio::dispatch(m_socket.get_executor(), [self = shared_from_this()] {
+        self->nextRequest();
+        self->m_phase = Phase::Head; // the first request's head is due from the connection on
+        self->arm();
+        self->take();
+    });
+}
+
+void HttpSession::end()
+{
+    asio::post(m_socket.get_executor(), [self = shared_from_this()] { self->close(); });
+}
+
+void HttpSession::nextRequest()
+{
+    m_parser.emplace();
+    m_parser->header_limit(std::uint32_t(HeadRules::longestHead));
+    m_parser->body_limit(boost::none);
+    m_parser->eager(false);
+    m_scanned = 0;
+    m_headBytes = 0;
+    m_headDone = false;
+    m_requestBytes = (long long)m_buffer.size();
+    m_since = m_lastByte = Clock::now();
+    m_phase = m_buffer.size() > 0 ? Phase::Head : Phase::Idle;
+    if (m_buffer.size() == 0)
+        m_buffer.shrink_to_fit();
+}
+
+void HttpSession::waitForBytes()
+{
+    if (m_reading)
+        return;
+    m_reading = true;
+    m_socket.async_wait(Socket::wait_read, [self = shared_from_this()](const error_code& ec) {
+        self->m_reading = false;
+        if (ec || self->m_phase == Phase::Closed)
+            return self->close();
+        self->receive();
+    });
+}
+
+void HttpSession::receive()
+{
+    error_code ec;
+    const size_t available = std::min(std::max<size_t>(m_socket.available(ec), 1), turnBytes);
+    if (m_phase == Phase::Closing) {
+        char sink[4096];
+        const size_t n = m_socket.read_some(asio::buffer(sink), ec);
+        m_lingered += (long long)n;
+        if ((ec && ec != asio::error::would_block) || m_lingered > lingerBytes)
+            return close();
+        return waitForBytes();
+    }
+    const size_t n = m_socket.read_some(m_buffer.prepare(available), ec);
+    if (ec == asio::error::would_block || ec == asio::error::try_again)
+        return waitForBytes();
+    if (ec)
+        return close();
+    m_buffer.commit(n);
+    m_lastByte = Clock::now();
+    m_requestBytes += (long long)n;
+    if (m_phase == Phase::Idle) {
+        m_phase = Phase::Head;
+        m_since = m_lastByte;
+        arm();
+    }
+    take();
+}
+
+void HttpSession::take()
+{
+    if (m_phase == Phase::Idle)
+        return waitForBytes();
+    while (m_phase == Phase::Head || m_phase == Phase::Body) {
+        if (!m_headDone) {
+            const auto data = m_buffer.data();
+            const HeadRules::Verdict v = HeadRules::bytes(static_cast<const char*>(data.data()), data.size(), &m_scanned);
+            if (v.status)
+                return refuse(v.status, v.reason);
+        }
+        if (m_buffer.size() == 0)
+            return waitForBytes();
+        error_code ec;
+        const size_t used = m_parser->put(m_buffer.data(), ec);
+        m_buffer.consume(used);
+        // The parser takes a request line before the rest of the head is
+        // there: what it took counts towards the head, and the look at the
+        // head's bytes goes on from where it was.
+        if (!m_headDone) {
+            m_headBytes += used;
+            m_scanned -= std::min(m_scanned, used);
+        }
+        if ((!ec || ec == http::error::need_more) && m_headDone && !m_parser->get().body().flush())
+            ec = boost::system::errc::make_error_code(boost::system::errc::no_space_on_device);
+        if (ec == http::error::need_more) {
+            if (m_headDone || m_headBytes + m_buffer.size() < HeadRules::longestHead)
+                return waitForBytes();
+            return refuse(431, "the request head is too large");
+        }
+        if (ec == http::error::header_limit || (!m_headDone && m_headBytes > HeadRules::longestHead))
+            return refuse(431, "the request head is too large");
+        if (ec == http::error::body_limit)
+            return refuse(413, "the body is too large");
+        if (ec == boost::system::errc::no_space_on_device) {
+            const bool address = m_parser->get().body().refusal() == SpoolRoom::Grant::AddressFull;
+            return refuse(address ? 429 : 503, address ? "this address holds too many request bodies"
+                                                       : "the request body cannot be held now");
+        }
+        if (ec)
+            return refuse(400, "the request is malformed");
+        if (!m_headDone && m_parser->is_header_done() && !admitHead())
+            return;
+        if (m_parser->is_done())
+            return serve();
+        if (used == 0 && m_buffer.size() == 0)
+            return waitForBytes();
+    }
+}
+
+bool HttpSession::admitHead()
+{
+    m_headDone = true;
+    const auto& head = m_parser->get();
+    const HeadRules::Verdict v = HeadRules::fields(head.base());
+    if (v.status) {
+        refuse(v.status, v.reason);
+        return false;
+    }
+    if (m_refusal) {
+        refuse(m_refusal, "too many connections from this address");
+        return false;
+    }
+    const std::string target(head.target());
+    const qint64 limit = m_server.bodyLimit(target);
+    const boost::optional<std::uint64_t> length = m_parser->content_length();
+    if (length && *length > std::uint64_t(limit)) {
+        refuse(413, "the body is too large");
+        return false;
+    }
+    long long granted = 0;
+    if (length && *length > SpoolBody::memoryLimit) {
+        const SpoolRoom::Grant grant = m_server.spool().reserve(m_address, (long long)*length);
+        if (grant != SpoolRoom::Grant::Granted) {
+            const bool address = grant == SpoolRoom::Grant::AddressFull;
+            refuse(address ? 429 : 503,
+                   address ? "this address holds too many request bodies" : "the request body cannot be held now");
+            return false;
+        }
+        granted = (long long)*length;
+    }
+    m_parser->get().body().place(&m_server.spool(), m_address, granted);
+    m_parser->body_limit(std::uint64_t(limit));
+    m_parser->eager(true);
+    m_phase = Phase::Body;
+    m_since = Clock::now();
+    m_bodyAtStart = m_requestBytes - (long long)m_buffer.size();
+    arm();
+    const auto expect = head[http::field::expect];
+    if (!m_parser->is_done() && head.version() == 11 && boost::beast::iequals(expect, "100-continue")) {
+        static const char interim[] = "HTTP/1.1 100 Continue\r\n\r\n";
+        // Sent on an idle socket's empty buffer: it fits.
+        error_code ec;
+        m_socket.send(asio::buffer(interim, sizeof(interim) - 1), 0, ec);
+    }
+    return true;
+}
+
+void HttpSession::refuse(int status, const char* reason)
+{
+    std::string method = "-";
+    std::string target = "-";
+    if (m_parser && m_parser->is_header_done()) {
+        method = std::string(m_parser->get().method_string());
+        target = std::string(m_parser->get().target());
+    }
+    m_server.logRefusal(m_address, method, target, status, reason);
+    HttpAnswer reply;
+    HttpServer::reply(reply, status, QByteArray("{\"ok\":false,\"error\":\"") + reason + "\"}", "application/json");
+    if (status == 429 || status == 503)
+        reply.setHeader("Retry-After", "5");
+    m_parser.reset();
+    prepare(reply, false, -1, false);
+    sendRest();
+}
+
+void HttpSession::serve()
+{
+    m_phase = Phase::Serving;
+    auto exchange = std::make_shared<HttpServer::Exchange>();
+    exchange->message = m_parser->release();
+    m_parser.reset();
+    exchange->address = m_address;
+    exchange->fd = m_socket.native_handle();
+    exchange->keep = exchange->message.keep_alive() && ++m_requests < maxRequests && !m_server.stopping();
+    // The worker sends what the socket takes at once, so that the answer
+    // does not wait for this loop; the session is the worker's meanwhile
+    // (a close asked for is done once it is back).
+    const auto self = shared_from_this();
+    exchange->answered = [self, served = exchange.get()] {
+        if (served->answer.status <= 0)
+            return;
+        self->prepare(served->answer, served->keep, served->cutAfter, served->message.method() == http::verb::head);
+        self->sendNow();
+    };
+    m_server.dispatch(exchange, m_socket.get_executor(), [self, exchange] {
+        if (exchange->answer.status <= 0 || self->m_closeWanted) // a dropped connection
+            return self->close(true);
+        self->sendRest();
+    });
+}
+
+void HttpSession::prepare(const HttpAnswer& reply, bool keep, qint64 cutAfter, bool headOnly)
+{
+    const qint64 length = reply.bodyLength();
+    const auto reason = http::obsolete_reason(http::int_to_status(unsigned(reply.status)));
+    m_out = "HTTP/1.1 " + std::to_string(reply.status) + ' ' + std::string(reason.data(), reason.size()) + "\r\n";
+    for (const auto& h : reply.headers)
+        if (!boost::beast::iequals(h.first, "Content-Length") && !boost::beast::iequals(h.first, "Connection"))
+            m_out += h.first + ": " + h.second + "\r\n";
+    if (reply.status >= 200 && reply.status != 204 && reply.status != 304)
+        m_out += "Content-Length: " + std::to_string(length) + "\r\n";
+    m_out += keep ? "\r\n" : "Connection: close\r\n\r\n";
+    m_keep = keep && cutAfter < 0;
+    const qint64 send = headOnly ? 0 : cutAfter >= 0 ? std::min(cutAfter, length) : length;
+    m_file.reset();
+    m_fileLeft = 0;
+    if (reply.file) {
+        m_file = reply.file;
+        m_fileAt = reply.fileOffset;
+        m_fileLeft = send;
+    } else {
+        m_out.append(reply.body, 0, size_t(send));
+    }
+    m_outAt = 0;
+    m_written = m_delivered = 0;
+    m_sendFailed = false;
+}
+
+void HttpSession::sendNow()
+{
+    const int fd = m_socket.native_handle();
+    while (m_outAt < m_out.size()) {
+        // A file to follow goes out with the head where it can.
+        const ssize_t n = ::send(fd, m_out.data() + m_outAt, m_out.size() - m_outAt,
+                                 MSG_DONTWAIT | MSG_NOSIGNAL | (m_fileLeft > 0 ? MSG_MORE : 0));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            m_sendFailed = errno != EAGAIN && errno != EWOULDBLOCK;
+            return;
+        }
+        m_outAt += size_t(n);
+        m_written += n;
+    }
+    while (m_fileLeft > 0) {
+        off_t at = off_t(m_fileAt);
+        const ssize_t n = ::sendfile(fd, m_file->handle(), &at, size_t(std::min<long long>(m_fileLeft, 1 << 20)));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return;
+        if (n <= 0) { // failed, or the file is shorter than announced
+            m_sendFailed = true;
+            return;
+        }
+        m_fileAt += n;
+        m_fileLeft -= n;
+        m_written += n;
+    }
+}
+
+void HttpSession::sendRest()
+{
+    m_phase = Phase::Answer;
+    m_since = m_progress = Clock::now();
+    arm();
+    keepSending();
+}
+
+void HttpSession::keepSending()
+{
+    sendNow();
+    if (m_sendFailed)
+        return close();
+    if (m_outAt == m_out.size() && m_fileLeft == 0) {
+        std::string().swap(m_out);
+        m_file.reset();
+        return answered();
+    }
+    m_socket.async_wait(Socket::wait_write, [self = shared_from_this()](const error_code& ec) {
+        if (ec || self->m_phase == Phase::Closed)
+            return self->close();
+        self->keepSending();
+    });
+}
+
+void HttpSession::answered()
+{
+    if (!m_keep)
+        return linger();
+    nextRequest();
+    arm();
+    take();
+}
+
+void HttpSession::linger()
+{
+    m_parser.reset();
+    m_buffer.clear();
+    m_buffer.shrink_to_fit();
+    error_code ec;
+    m_socket.shutdown(Socket::shutdown_send, ec);
+    m_phase = Phase::Closing;
+    m_since = Clock::now();
+    m_lingered = 0;
+    arm();
+    waitForBytes();
+}
+
+void HttpSession::close(bool served)
+{
+    if (m_phase == Phase::Closed)
+        return;
+    // A worker has the session: it is closed once back.
+    if (m_phase == Phase::Serving && !served) {
+        m_closeWanted = true;
+        return;
+    }
+    m_phase = Phase::Closed;
+    m_parser.reset();
+    m_file.reset();
+    error_code ec;
+    m_timer.cancel();
+    m_socket.shutdown(Socket::shutdown_both, ec);
+    m_socket.close(ec);
+}
+
+int HttpSession::unread() const
+{
+    int unread = 0;
+    return ::ioctl(const_cast<Socket&>(m_socket).native_handle(), SIOCOUTQ, &unread) == 0 ? unread : 0;
+}
+
+void HttpSession::arm()
+{
+    const ServerOptions& o = m_server.options();
+    const Clock::time_point now = Clock::now();
+    Clock::time_point due;
+    switch (m_phase.load()) {
+    case Phase::Idle:
+        due = m_since + std::chrono::seconds(o.idleTimeout);
+        break;
+    case Phase::Head:
+        due = m_since + std::chrono::seconds(o.headTimeout);
+        break;
+    case Phase::Body: {
+        // Nothing for the idle timeout, or under the least rate on average
+        // once the body timeout is past: whichever comes first.
+        const long long body = m_requestBytes - m_bodyAtStart;
+        const long long rateDue = std::max<long long>(1000ll * o.readTimeout, body * 1000 / leastBodyRate);
+        due = std::min(m_lastByte + std::chrono::seconds(o.idleTimeout), m_since + std::chrono::milliseconds(rateDue));
+        break;
+    }
+    case Phase::Answer:
+        // Nothing can be late before the answer timeout; then each second.
+        due = std::max(m_since + std::chrono::seconds(o.writeTimeout), now + std::chrono::seconds(1));
+        break;
+    case Phase::Closing:
+        due = m_since + lingerTime;
+        break;
+    case Phase::Serving:
+    case Phase::Closed:
+        return;
+    }
+    // A wait that ends sooner stays: expire() then looks again. So most
+    // phases of most requests set no timer at all.
+    if (m_timerSet && m_timerDue <= due)
+        return;
+    m_timerSet = true;
+    m_timerDue = std::max(due, now + std::chrono::milliseconds(1));
+    m_timer.expires_at(m_timerDue);
+    m_timer.async_wait([self = shared_from_this(), due = m_timerDue](const error_code& ec) {
+        if (ec || self->m_timerDue != due)
+            return;
+        self->m_timerSet = false;
+        self->expire();
+    });
+}
+
+void HttpSession::expire()
+{
+    const ServerOptions& o = m_server.options();
+    const Clock::time_point now = Clock::now();
+    bool late = false;
+    switch (m_phase.load()) {
+    case Phase::Idle:
+        late = now >= m_since + std::chrono::seconds(o.idleTimeout);
+        break;
+    case Phase::Head:
+        late = now >= m_since + std::chrono::seconds(o.headTimeout);
+        break;
+    case Phase::Body: {
+        const long long body = m_requestBytes - m_bodyAtStart;
+        const long long elapsed = ms(now - m_since);
+        late = now >= m_lastByte + std::chrono::seconds(o.idleTimeout)
+            || (elapsed >= 1000ll * o.readTimeout && body * 1000 < leastBodyRate * elapsed);
+        break;
+    }
+    case Phase::Answer: {
+        // What the client has read: what was written less what still
+        // waits in the socket. It must not pause, and after the answer
+        // timeout it must keep to the least rate.
+        const long long delivered = m_written - unread();
+        if (delivered > m_delivered) {
+            m_delivered = delivered;
+            m_progress = now;
+        }
+        const long long over = ms(now - m_since) - 1000ll * o.writeTimeout;
+        late = now >= m_progress + std::chrono::seconds(o.writeTimeout)
+            || (over > 0 && delivered < over * ServerOptions::minRate / 1000);
+        break;
+    }
+    case Phase::Closing:
+        late = now >= m_since + lingerTime;
+        break;
+    case Phase::Serving:
+    case Phase::Closed:
+        return;
+    }
+    if (!late)
+        return arm();
+    if ((m_phase == Phase::Head && m_requestBytes > 0) || m_phase == Phase::Body)
+        return refuse(408, "the request did not arrive in time");
+    close();
+}
