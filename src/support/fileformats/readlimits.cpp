@@ -22,6 +22,11 @@ void ReadMeter::start(const ReadLimits& limits)
     m_characters = 0;
     m_paragraphs = 0;
     m_emptyParagraphs = 0;
+    m_emptyCells = 0;
+    m_tables = 0;
+    m_tableHasText = false;
+    m_blockInCell = false;
+    m_lastCounted = false;
     m_markup = 0;
     m_markupAhead = 0;
     m_elements = 0;
