@@ -6,7 +6,6 @@
 #include "support/log.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -50,16 +49,19 @@ struct Job {
     qint64 maxBytes = 0;
     QString listedETag;
     DownloadThread::Pace pace;
-    // From its first sending; forever without a deadline.
-    QDeadlineTimer deadline {QDeadlineTimer::Forever};
-    bool sent = false;
+    // Time it has run in the sendings it gave up for others: waiting
+    // after them does not count against its deadline.
+    qint64 ranMs = 0;
     // It has run past its yieldAfterMs once.
     bool slow = false;
 };
 
-// Lives on the download thread; its network access manager is made there.
-// Downloads beyond the six under way wait in its queue; a slow one gives
-// its slot to one that waits and has not been slow yet.
+// Lives on the download thread; its network access managers are made there.
+// Downloads beyond the six under way wait in its queue. A slow one leaves
+// its slot to one that waits and has not been tried yet, and runs on beside
+// them while no more than six do so; beyond those it gives way and is sent
+// again after them. Each manager keeps at most six replies, what the
+// network layer runs to one host at once.
 class Fetcher : public QObject
 {
 public:
@@ -108,20 +110,38 @@ private:
         Job job;
         QElapsedTimer since;
         std::shared_ptr<Stop> stop;
+        QNetworkAccessManager* manager = nullptr;
+        // Left its slot to others and runs on beside them.
+        bool aside = false;
     };
 
+    int count(bool aside) const
+    {
+        return int(std::count_if(m_running.cbegin(), m_running.cend(), [aside](const Running& r) { return r.aside == aside; }));
+    }
+
+    // One with fewer than six replies, made when every other is full.
     QNetworkAccessManager* manager()
     {
-        if (!m_manager)
-            m_manager = new QNetworkAccessManager(this);
-        return m_manager;
+        for (QNetworkAccessManager* m : qAsConst(m_managers)) {
+            const auto on = std::count_if(m_running.cbegin(), m_running.cend(), [m](const Running& r) { return r.manager == m; });
+            if (on < kMaxRunning)
+                return m;
+        }
+        m_managers << new QNetworkAccessManager(this);
+        return m_managers.last();
+    }
+
+    static bool expired(const Job& job)
+    {
+        return job.pace.deadlineMs > 0 && job.ranMs >= job.pace.deadlineMs;
     }
 
     void sendWaiting()
     {
-        while (m_running.size() < kMaxRunning && !m_queue.isEmpty()) {
+        while (count(false) < kMaxRunning && !m_queue.isEmpty()) {
             Job job = m_queue.dequeue();
-            if (job.sent && job.deadline.hasExpired()) {
+            if (expired(job)) {
                 logWarning(lcSync) << "download stopped:" << job.request.url().path() << DownloadThread::tooSlowText();
                 m_deliver(job.id, noAnswer(DownloadThread::tooSlowText()));
                 continue;
@@ -134,15 +154,14 @@ private:
             m_clock->start();
     }
 
-    void send(Job job)
+    void send(const Job& job)
     {
-        if (!job.sent && job.pace.deadlineMs > 0)
-            job.deadline.setRemainingTime(job.pace.deadlineMs);
-        job.sent = true;
-        QNetworkReply* reply = manager()->get(job.request);
+        QNetworkAccessManager* on = manager();
+        QNetworkReply* reply = on->get(job.request);
         auto stop = std::make_shared<Stop>(Stop::None);
         auto received = std::make_shared<qint64>(0);
         Running& running = m_running[reply];
+        running.manager = on;
         running.job = job;
         running.since.start();
         running.stop = stop;
@@ -180,7 +199,7 @@ private:
             reply->abort();
         };
         if (pace.deadlineMs > 0)
-            QTimer::singleShot(qMax<qint64>(0, job.deadline.remainingTime()), reply, giveUp);
+            QTimer::singleShot(qMax<qint64>(0, pace.deadlineMs - job.ranMs), reply, giveUp);
         if (pace.lowRateBytes <= 0 || pace.lowRateSeconds <= 0)
             return;
         auto* clock = new QTimer(reply);
@@ -211,6 +230,7 @@ private:
         case Stop::Yield: {
             Job again = job;
             again.slow = true;
+            again.ranMs += running.since.elapsed();
             m_queue.enqueue(again);
             break;
         }
@@ -257,8 +277,10 @@ private:
         }
     }
 
-    // As many slow downloads as there are fresh ones waiting give way, the
-    // longest running first.
+    // As many slow downloads as there are waiting ones not tried yet leave
+    // their slots, the longest running first: they run on aside while there
+    // is room there, else they give way and are sent again later. Each does
+    // so once: sent again, it keeps its slot to the end.
     void yieldSlots()
     {
         int fresh = 0;
@@ -266,15 +288,26 @@ private:
             fresh += !job.slow;
         QList<QNetworkReply*> slow;
         for (auto it = m_running.cbegin(); it != m_running.cend(); ++it)
-            if (*it.value().stop == Stop::None && pastYield(it.value()))
+            if (*it.value().stop == Stop::None && !it.value().job.slow && pastYield(it.value()))
                 slow << it.key();
         if (fresh == 0 || slow.isEmpty())
             return;
         std::sort(slow.begin(), slow.end(), [this](QNetworkReply* a, QNetworkReply* b) {
             return m_running.value(a).since.elapsed() > m_running.value(b).since.elapsed();
         });
-        const QSet<QNetworkReply*> chosen(slow.begin(), slow.begin() + qMin(fresh, slow.size()));
-        stopRunning([&chosen](QNetworkReply* reply, const Running&) { return chosen.contains(reply); }, Stop::Yield);
+        slow = slow.mid(0, fresh);
+        int room = kMaxRunning - count(true);
+        QSet<QNetworkReply*> giving;
+        for (QNetworkReply* reply : qAsConst(slow)) {
+            Running& r = m_running[reply];
+            r.job.slow = true;
+            if (room-- > 0)
+                r.aside = true;
+            else
+                giving << reply;
+        }
+        stopRunning([&giving](QNetworkReply* reply, const Running&) { return giving.contains(reply); }, Stop::Yield);
+        sendWaiting();
     }
 
     // Tells each batch whose pending downloads have all been slow how many
@@ -306,7 +339,7 @@ private:
     Deliver m_deliver;
     SlowOnly m_slowOnly;
     QTimer* m_clock;
-    QNetworkAccessManager* m_manager = nullptr;
+    QList<QNetworkAccessManager*> m_managers;
     QQueue<Job> m_queue;
     QHash<QNetworkReply*, Running> m_running;
     QHash<quint64, int> m_told;

@@ -14,11 +14,12 @@
 class QThread;
 
 // How a download is run beyond the idle time limit: it is given up (kind
-// NoAnswer, reason DownloadThread::tooSlowText()) when it has not ended
-// deadlineMs after it was first sent, or when it brought fewer than
-// lowRateBytes a second over lowRateSeconds in a row, as a peer that
-// trickles does. One that has run yieldAfterMs while others wait gives its
-// slot to the next and is sent again after those, within its deadline. A
+// NoAnswer, reason DownloadThread::tooSlowText()) when it has run deadlineMs
+// in all, or when it brought fewer than lowRateBytes a second over
+// lowRateSeconds in a row, as a peer that trickles does. One that has run
+// yieldAfterMs while downloads not tried yet wait leaves its slot to the
+// next: it runs on beside the others, or, when six already do so, is sent
+// again after those (the time it waits does not count). A
 // zero turns its limit off. `batch` names the batch it belongs to
 // (DownloadThread::openBatch), 0 none.
 struct DownloadPace {

@@ -42,8 +42,7 @@ RoomModel::RoomModel(QObject* parent)
         if (batch != m_batch)
             return;
         m_slowPending = pending;
-        if (m_incomplete)
-            showRows();
+        showRows();
     });
 }
 
@@ -67,6 +66,7 @@ void RoomModel::setRoomName(QString roomName)
     // Another room's records do not mix with this one's arrivals.
     endRefresh();
     m_records.clear();
+    m_ranked = false;
     m_arrivals->stop();
     // One connection for all rooms: the publication reads the open room.
     connect(data::instance(), &data::dayDataChanged, this, &RoomModel::pushTodayData, Qt::UniqueConnection);
@@ -83,6 +83,7 @@ void RoomModel::leaveRoom()
     m_arrivals->stop();
     endRefresh();
     m_records.clear();
+    m_ranked = false;
     if (m_roomName.isEmpty())
         return;
     m_roomName.clear();
@@ -171,6 +172,10 @@ void RoomModel::updateRoom(QString roomName)
     m_arrived = 0;
     m_slowPending = -1;
     m_settled = false;
+    // A room just entered says so from the start; a refresh keeps the
+    // ranking shown before until its own is settled.
+    if (!m_ranked)
+        setIncomplete(true);
     UserDayDataListReply* reply = bot::sneakIntoBot(key, batch);
     connect(reply, &UserDayDataListReply::counted, this, [this, batch](int count) {
         if (batch == m_batch)
@@ -262,10 +267,11 @@ void RoomModel::showRows()
     for (const UserDayData& r : qAsConst(m_records))
         if (r.Words != 0 || r.unavailable || (!me.isEmpty() && r.ID == me))
             kept << r;
-    if (kept.isEmpty())
+    const bool ranked = settled();
+    if (kept.isEmpty() || (m_ranked && !ranked))
         return;
     setIncomplete(m_batch != 0);
-    const bool ranked = settled();
+    m_ranked = m_ranked || m_batch == 0;
     // Ranked by words; the unavailable ones, of which nothing is known, last.
     std::stable_sort(kept.begin(), kept.end(), [](const UserDayData& a, const UserDayData& b) {
         if (a.unavailable != b.unavailable)

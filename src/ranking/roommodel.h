@@ -17,9 +17,10 @@ class bReply;
 // again every 20000 ms while the application is active. A refresh's member
 // records are shown as they arrive (gathered for at most arrivalDelay ms),
 // so a slow member holds up only its own row; one whose record could not be
-// had is shown as unavailable, after the ranked rows. While records still
-// arrive the ranking says it is incomplete, and no row has a rank until
-// every record that is not slow is in. A refresh's downloads are its own:
+// had is shown as unavailable, after the ranked rows. In a room just
+// entered, while records still arrive the ranking says it is incomplete, and
+// no row has a rank until every record that is not slow is in; a later
+// refresh keeps the complete ranking shown until then. A refresh's downloads are its own:
 // another room, leaving or a change of account drops them, and a refresh
 // asked for while one runs follows when that one ends.
 class RoomModel : public QStandardItemModel
@@ -122,6 +123,9 @@ private:
     int m_arrived = 0;
     int m_slowPending = -1;
     bool m_settled = false;
+    // A complete ranking of the room is shown: a refresh keeps it until its
+    // own has every record that is not slow.
+    bool m_ranked = false;
 };
 
 #endif

@@ -1414,7 +1414,7 @@ private slots:
         QTest::addColumn<int>("maxParagraphs");
         QTest::addColumn<QString>("error");
         QTest::addColumn<int>("blocks");
-        QTest::addColumn<QString>("sceneLog"); // the form LibreOffice saves the scene log in; its text as LibreOffice's
+        QTest::addColumn<QString>("form"); // without a package, the scene log as LibreOffice saves it; its text as LibreOffice's
         const QByteArray bare = "<w:p/>";
         const QString empty = QString::fromUtf8("文档中的空段落远多于有文字的段落，已停止读取。");
         const QString markup = QString::fromUtf8("文档解压后的内容远多于其中的文字，已停止读取。");
@@ -1441,6 +1441,19 @@ private slots:
                                                               {QStringLiteral("content.xml"), fodt(QByteArray(), changes)}}) << 1000000 << markup << 1 << QString();
         for (const char* form : {"odt", "fodt", "docx", "rtf"})
             QTest::addRow("scene log of 1 200 by 40 as %s", form) << QByteArray() << 1000000 << QString() << -1 << form;
+        // Only one empty paragraph of a cell is text's place, and only in a table that holds text.
+        const auto odt = [](const QByteArray& body) {
+            return makeZip({{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text"},
+                            {QStringLiteral("content.xml"), fodt(QByteArray(), "<text:p>x</text:p>" + body)}});
+        };
+        const QByteArray odtCell = "<table:table table:name=\"C\"><table:table-column/><table:table-row><table:table-cell>";
+        const QByteArray odtCellEnd = "</table:table-cell></table:table-row></table:table>";
+        QTest::newRow("900 000 empty in one cell, odt") << odt(odtCell + QByteArray("<text:p/>").repeated(900000) + odtCellEnd) << 1000000 << empty << 32774 << QString();
+        QTest::newRow("900 000 empty in one cell, docx") << docx(text + "<w:tbl><w:tr><w:tc>" + bare.repeated(900000) + "</w:tc></w:tr></w:tbl>") << 1000000 << empty << 32774 << QString();
+        QTest::newRow("900 000 empty in one cell, rtf") << "{\\rtf1\\ansi x\\par\\trowd\\cellx1000 " + QByteArray("\\par ").repeated(900000) + "\\cell\\row}" << 1000000 << empty << 32774 << "rtf";
+        QTest::newRow("300 000 one-cell tables, odt") << odt((odtCell + "<text:p/>" + odtCellEnd).repeated(300000)) << 1000000 << empty << 32770 << QString();
+        QTest::newRow("300 000 one-cell tables, docx") << docx(text + QByteArray("<w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>").repeated(300000)) << 1000000 << empty << 32770 << QString();
+        QTest::newRow("300 000 one-cell rows, rtf") << "{\\rtf1\\ansi x\\par" + QByteArray("\\trowd\\cellx1000 \\cell\\row").repeated(300000) + "}" << 1000000 << empty << 32770 << "rtf";
     }
 
     void packageFlood()
@@ -1449,10 +1462,11 @@ private slots:
         QFETCH(int, maxParagraphs);
         QFETCH(QString, error);
         QFETCH(int, blocks);
-        QFETCH(QString, sceneLog);
-        if (!sceneLog.isEmpty())
-            package = fileBytes(sceneLogAs(sceneLog));
-        QVERIFY(package.size() < 400000 || !sceneLog.isEmpty());
+        QFETCH(QString, form);
+        const bool sceneLog = package.isEmpty();
+        if (sceneLog)
+            package = fileBytes(sceneLogAs(form));
+        QVERIFY(package.size() < 400000 || !form.isEmpty());
         ReadLimits limits;
         limits.maxParagraphs = maxParagraphs;
         malloc_trim(0); // what earlier rows freed counts again
@@ -1462,11 +1476,11 @@ private slots:
         const qint64 before = statusKb("VmRSS:");
         QElapsedTimer clock;
         clock.start();
-        const ReadResult result = readWith(package, sceneLog.isEmpty() ? package.contains("mimetype") ? QStringLiteral("odt") : QStringLiteral("docx") : sceneLog, limits);
+        const ReadResult result = readWith(package, form.isEmpty() ? package.contains("mimetype") ? QStringLiteral("odt") : QStringLiteral("docx") : form, limits);
         const qint64 ms = clock.elapsed();
         const qint64 peakKb = statusKb("VmHWM:") - before;
         QCOMPARE(result.error, error);
-        if (blocks >= 0)
+        if (!sceneLog)
             QCOMPARE(result.document->blockCount(), blocks);
         else
             QCOMPARE(blockTexts(result.document.get()).join(QLatin1Char('\n')) + QLatin1Char('\n'), m_sceneText);

@@ -1285,21 +1285,26 @@ private slots:
         QTest::newRow("six at 80 B/s among 200") << 12 << 300 << "" << "wait";
         QTest::newRow("room left during a slow refresh") << 2000 << 0 << "" << "leave";
         QTest::newRow("signed out during a slow refresh") << 2000 << 0 << "" << "sign out";
+        QTest::newRow("six trickling, then a refresh") << 2000 << 0 << "" << "refresh";
+        QTest::newRow("12 members of 3 s each") << 5 << 0 << "" << "all slow";
     }
 
     // Six slow members listed first among 200, the leader last: every other
     // record is shown within a second of its answer, no one else is ever
     // shown first, and the ranking says it is incomplete while the slow ones
     // come, until they are given up at their deadline. Left or signed out
-    // meanwhile, the room gets no more requests.
+    // meanwhile, the room gets no more requests. A refresh keeps the ranks
+    // shown. A room of 12 all slow gets every record, and says it is
+    // incomplete from the first row on.
     void sixSlowAmong200(int stepMs, int padding, const QString& then)
     {
         putRoom(QStringLiteral("Crowd"), 1);
         const QString room = QStringLiteral("ranking/rooms/Crowd/");
+        const bool allSlow = then == QLatin1String("all slow");
         QStringList honest;
-        for (int i = 0; i < 200; ++i) {
-            const QString id = i < 6 ? QStringLiteral("slow%1").arg(i) : i < 199 ? QStringLiteral("w%1").arg(i, 3, 10, QLatin1Char('0')) : QStringLiteral("zz");
-            if (i >= 6)
+        for (int i = 0; i < (allSlow ? 12 : 200); ++i) {
+            const QString id = i < 6 || allSlow ? QStringLiteral("slow%1").arg(i) : i < 199 ? QStringLiteral("w%1").arg(i, 3, 10, QLatin1Char('0')) : QStringLiteral("zz");
+            if (i >= 6 || allSlow)
                 honest << id;
             QVERIFY(m_server.putObject(room + id + QStringLiteral(".user.xml"), userXml(id, id, i < 6 ? 5000 + i : i < 199 ? 100 + i : 9000, 600, m_noon, "Crowd").toUtf8() + QByteArray(i < 6 ? padding : 0, ' ')));
         }
@@ -1311,30 +1316,43 @@ private slots:
         page.window.show();
         QHash<QString, qint64> shownAt;
         QString wrongFirst;
+        const QString leader = allSlow ? QStringLiteral("slow11") : QStringLiteral("zz");
+        const auto incomplete = [&page]() {
+            const QObject* note = page.child("roomIncomplete");
+            return note && note->property("visible").toBool();
+        };
+        bool unranked = false; // a row without its rank while no one is slow
+        bool noteWithFirstRow = false;
         QTimer look;
         connect(&look, &QTimer::timeout, [&]() {
             for (int i = 0; i < page.room->rowCount(); ++i) {
                 const QModelIndex r = page.room->index(i, 0);
                 const QString name = r.data(RoomModel::DisplayTextRole).toString();
+                if (shownAt.isEmpty())
+                    noteWithFirstRow = page.room->incomplete();
                 if (!shownAt.contains(name))
                     shownAt.insert(name, QDateTime::currentMSecsSinceEpoch());
-                if (r.data(RoomModel::NumberRole).toInt() == 1 && name != QLatin1String("zz") && !r.data(RoomModel::IsMeRole).toBool())
+                if (r.data(RoomModel::NumberRole).toInt() == 1 && name != leader && !r.data(RoomModel::IsMeRole).toBool())
                     wrongFirst = name;
+                unranked = unranked || (!r.data(RoomModel::UnavailableRole).toBool() && r.data(RoomModel::NumberRole).toInt() == 0);
             }
         });
         look.start(5);
         QVERIFY(QMetaObject::invokeMethod(page.item.data(), "enterRoom", Q_ARG(QVariant, "Crowd")));
-        const auto incomplete = [&page]() {
-            const QObject* note = page.child("roomIncomplete");
-            return note && note->property("visible").toBool();
-        };
         const auto roomRequests = [this, room]() {
             int n = 0;
             for (const ServerRequest& r : m_server.storageRequests())
                 n += r.key().startsWith(room);
             return n;
         };
-        if (then != QLatin1String("wait")) {
+        if (allSlow) {
+            QTRY_VERIFY_WITH_TIMEOUT(shownAt.size() >= 12 && !incomplete(), RoomDownloads::pace(RankingXml::MaxRecordSize).deadlineMs + 3000);
+            QVERIFY(noteWithFirstRow);
+            for (int i = 0; i < 12; ++i)
+                QVERIFY(!page.room->index(i, 0).data(RoomModel::UnavailableRole).toBool());
+            return;
+        }
+        if (then != QLatin1String("wait") && then != QLatin1String("refresh")) {
             QTRY_COMPARE(proxy.slowed(), 6);
             if (then == QLatin1String("leave"))
                 QVERIFY(QMetaObject::invokeMethod(page.child("leaveRoomButton"), "clicked"));
@@ -1357,6 +1375,13 @@ private slots:
         QVERIFY2(wrongFirst.isEmpty(), qPrintable(wrongFirst + QStringLiteral(" shown first")));
         const QModelIndex slow = page.room->index(1, 0); // the slow ones given up go last
         QCOMPARE(slow.data(RoomModel::DisplayTextRole).toString() + slow.data(RoomModel::WordsRole).toString(), QStringLiteral("w198298"));
+        if (then != QLatin1String("refresh"))
+            return;
+        unranked = false;
+        page.room->refreshTimer()->start(0);
+        QTRY_VERIFY_WITH_TIMEOUT(incomplete(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!incomplete(), RoomDownloads::pace(RankingXml::MaxRecordSize).deadlineMs + 3000);
+        QVERIFY(!unranked && wrongFirst.isEmpty());
     }
 
     void slowMemberCostsOnlyItsRow()

@@ -197,6 +197,10 @@ void DocxReader::readBlocks()
             enterCell();
             readBlocks();
             leaveCell();
+        } else if (name == QLatin1String("w:tbl")) {
+            enterTable();
+            readBlocks();
+            leaveTable();
         } else if (holdsParagraphs(name))
             readBlocks();
         else

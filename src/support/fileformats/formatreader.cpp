@@ -40,11 +40,15 @@ bool FormatReader::insertText(const QString& text, const QTextCharFormat& format
     return true;
 }
 
+bool FormatReader::leaveCell()
+{
+    return m_meter.closeCell(m_cursor.block().length() <= 1);
+}
+
 bool FormatReader::insertBlock(const QTextBlockFormat& blockFormat, const QTextCharFormat& charFormat)
 {
-    if (!m_meter.addParagraph(m_cursor.block().length() <= 1, m_blockInCell))
+    if (!m_meter.addParagraph(m_cursor.block().length() <= 1))
         return false;
-    m_blockInCell = m_cells > 0;
     m_cursor.insertBlock(blockFormat, charFormat);
     return true;
 }

@@ -59,13 +59,14 @@ protected:
     };
 
     // Insertions through the meter: false, and nothing inserted, once a
-    // limit is passed. A new block counts an empty one it follows, unless
-    // that one was begun inside a table cell.
+    // limit is passed. A new block counts an empty one it follows.
     bool insertText(const QString& text, const QTextCharFormat& format);
     bool insertBlock(const QTextBlockFormat& blockFormat, const QTextCharFormat& charFormat);
-    // Table cells open around the reading point.
-    void enterCell() { ++m_cells; }
-    void leaveCell() { m_cells = qMax(0, m_cells - 1); }
+    // Tables and their cells around the reading point, for the meter.
+    void enterTable() { m_meter.enterTable(); }
+    void leaveTable() { m_meter.leaveTable(); }
+    void enterCell() { m_meter.enterCell(); }
+    bool leaveCell();
 
     // A style based on another: the base's formats with the style's own
     // values merged over them (its own values win).
@@ -77,10 +78,6 @@ protected:
     QByteArray m_encoding;
     ReadLimits m_limits;
     ReadMeter m_meter;
-
-private:
-    int m_cells = 0;
-    bool m_blockInCell = false;
 };
 
 // Heading level of a paragraph: an int under QTextFormat::UserProperty of

@@ -298,10 +298,14 @@ void OdtReader::readBodyText()
             --depth;
             if (isCell(m_xml.qualifiedName()))
                 leaveCell();
+            else if (m_xml.qualifiedName() == QLatin1String("table:table"))
+                leaveTable();
         } else if (token == QXmlStreamReader::StartElement) {
             const QStringRef name = m_xml.qualifiedName();
             if (isCell(name))
                 enterCell();
+            else if (name == QLatin1String("table:table"))
+                enterTable();
             if (name == QLatin1String("text:p") || name == QLatin1String("text:h")) {
                 readParagraph();
             } else if (name == QLatin1String("text:tracked-changes")) {

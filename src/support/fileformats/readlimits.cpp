@@ -1,5 +1,7 @@
 #include "readlimits.h"
 
+#include <utility>
+
 #include <QCoreApplication>
 
 #include <limits>
@@ -20,6 +22,11 @@ void ReadMeter::start(const ReadLimits& limits)
     m_characters = 0;
     m_paragraphs = 0;
     m_emptyParagraphs = 0;
+    m_emptyCells = 0;
+    m_tables = 0;
+    m_tableHasText = false;
+    m_blockInCell = false;
+    m_lastCounted = false;
     m_markup = 0;
     m_markupAhead = 0;
     m_elements = 0;
@@ -57,18 +64,64 @@ QString ReadMeter::tooManyCharacters(qint64 limit)
     return overLimit(QT_TRANSLATE_N_NOOP("FormatReader", "文档过大：超过 %n 个字符，已停止读取。"), limit);
 }
 
-bool ReadMeter::addParagraph(bool previousEmpty, bool previousCell)
+bool ReadMeter::addParagraph(bool previousEmpty)
 {
     if (failed())
         return false;
     if (++m_paragraphs > m_limits.maxParagraphs)
         return fail(overLimit(QT_TRANSLATE_N_NOOP("FormatReader", "文档段落过多：超过 %n 段，已停止读取。"),
                               m_limits.maxParagraphs));
-    if (!previousEmpty || previousCell)
+    const bool inCell = std::exchange(m_blockInCell, true);
+    if (std::exchange(m_lastCounted, false))
         return true;
-    ++m_emptyParagraphs;
-    const qint64 withText = m_paragraphs - m_emptyParagraphs;
-    if (m_emptyParagraphs > m_limits.emptyParagraphAllowance + m_limits.emptyParagraphsPerParagraph * withText)
+    if (!previousEmpty) {
+        if (inCell && m_tables > 0)
+            tableHasText();
+        return true;
+    }
+    return addEmptyParagraph(&m_emptyParagraphs);
+}
+
+void ReadMeter::enterTable()
+{
+    if (m_tables++ > 0)
+        return;
+    m_tableHasText = false;
+    m_emptyCells = 0;
+}
+
+void ReadMeter::leaveTable()
+{
+    if (m_tables == 0 || --m_tables > 0)
+        return;
+    m_emptyParagraphs += std::exchange(m_emptyCells, 0);
+}
+
+bool ReadMeter::closeCell(bool lastEmpty)
+{
+    if (failed())
+        return false;
+    if (!std::exchange(m_blockInCell, false) || m_lastCounted)
+        return true;
+    m_lastCounted = true;
+    if (!lastEmpty) {
+        tableHasText();
+        return true;
+    }
+    return m_tableHasText || addEmptyParagraph(&m_emptyCells);
+}
+
+void ReadMeter::tableHasText()
+{
+    m_tableHasText = true;
+    m_emptyCells = 0;
+}
+
+bool ReadMeter::addEmptyParagraph(qint64* counter)
+{
+    ++*counter;
+    const qint64 empty = m_emptyParagraphs + m_emptyCells;
+    if (empty > m_limits.emptyParagraphAllowance + m_limits.emptyParagraphsPerParagraph * (m_paragraphs - empty))
         return fail(QCoreApplication::translate("FormatReader", "文档中的空段落远多于有文字的段落，已停止读取。"));
     return true;
 }

@@ -32,9 +32,11 @@ struct ReadLimits {
     qint64 markupAhead = 64LL * 1024 * 1024;
     // Empty paragraphs beyond an allowance plus so many per paragraph with
     // text: blank lines between paragraphs stay below it, a flood of bare
-    // paragraphs (each costs memory, none carries text) is refused. An empty
-    // table cell is text's place, not an empty paragraph: a table of any
-    // size the other bounds allow reads whole.
+    // paragraphs (each costs memory, none carries text) is refused. One
+    // empty paragraph of a cell in a table that holds text is text's place,
+    // not an empty paragraph: such a table reads whole at any size the other
+    // bounds allow. Further empty paragraphs of a cell, and the empty cells
+    // of a table without any text, count as empty paragraphs.
     qint64 emptyParagraphAllowance = 32768;
     qint64 emptyParagraphsPerParagraph = 4;
 };
@@ -48,8 +50,14 @@ public:
 
     bool addCharacters(qint64 count);
     // A new paragraph; `previousEmpty` when the one it follows holds
-    // nothing, `previousCell` when that one is a table cell's.
-    bool addParagraph(bool previousEmpty = false, bool previousCell = false);
+    // nothing (unless a closed cell has counted that one already).
+    bool addParagraph(bool previousEmpty = false);
+    // Tables (nested ones count with the outermost) and their cells; a cell
+    // closes with its last paragraph, `lastEmpty` when that holds nothing.
+    void enterTable();
+    void leaveTable();
+    void enterCell() { m_blockInCell = false; }
+    bool closeCell(bool lastEmpty);
     // Characters of markup read (unpacked XML, text included), and markup
     // ahead of its text (ReadLimits::markupAhead).
     bool addMarkup(qint64 count);
@@ -71,6 +79,8 @@ public:
 
 private:
     bool fail(const QString& message);
+    bool addEmptyParagraph(qint64* counter);
+    void tableHasText();
 
     ReadLimits m_limits;
     QElapsedTimer m_timer;
@@ -78,6 +88,15 @@ private:
     qint64 m_characters = 0;
     qint64 m_paragraphs = 0;
     qint64 m_emptyParagraphs = 0;
+    // Empty cells of the open table while it holds no text: they count as
+    // empty paragraphs, and stop counting once text comes.
+    qint64 m_emptyCells = 0;
+    int m_tables = 0;
+    bool m_tableHasText = false;
+    // A paragraph begun since the last cell opened or closed; the last
+    // paragraph counted by its cell already.
+    bool m_blockInCell = false;
+    bool m_lastCounted = false;
     qint64 m_markup = 0;
     qint64 m_markupAhead = 0;
     qint64 m_elements = 0;

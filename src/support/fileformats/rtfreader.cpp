@@ -77,9 +77,11 @@ Table makeFunctions()
     add(t, "\n", &RtfReader::endBlock);
     add(t, "\r", &RtfReader::endBlock);
     // Each table cell is a paragraph; the end of a row only closes the last.
+    // Rows follow each other in one table until a paragraph ends after one.
+    add(t, "trowd", &RtfReader::startRow, 0, false);
     add(t, "cell", &RtfReader::endCell);
     add(t, "nestcell", &RtfReader::endCell);
-    add(t, "row", &RtfReader::endCell, 0, false);
+    add(t, "row", &RtfReader::endCell, 1, false);
     add(t, "nestrow", &RtfReader::endCell, 0, false);
     add(t, "pard", &RtfReader::resetBlockFormatting);
     add(t, "plain", &RtfReader::resetTextFormatting);
@@ -244,9 +246,8 @@ void RtfReader::readData(QIODevice* device)
 bool RtfReader::openBlock()
 {
     flushText();
-    if (!m_meter.addParagraph(m_cursor.block().length() <= 1, m_cellEnded))
+    if (!m_meter.addParagraph(m_cursor.block().length() <= 1))
         return false;
-    m_cellEnded = false;
     m_cursor.insertBlock(m_state.blockFormat);
     m_inBlock = true;
     return true;
@@ -322,12 +323,27 @@ void RtfReader::insertText(const QString& text)
 void RtfReader::endBlock(int)
 {
     m_inBlock = false;
+    if (m_rowEnded && m_inTable) {
+        m_meter.leaveTable();
+        m_inTable = false;
+    }
 }
 
-void RtfReader::endCell(int)
+void RtfReader::startRow(int)
 {
+    if (!m_inTable)
+        m_meter.enterTable();
+    m_inTable = true;
+    m_rowEnded = false;
+    m_meter.enterCell();
+}
+
+void RtfReader::endCell(int value)
+{
+    flushText();
     m_inBlock = false;
-    m_cellEnded = true;
+    m_rowEnded = value != 0;
+    m_meter.closeCell(m_cursor.block().length() <= 1);
 }
 
 void RtfReader::ignoreGroup(int)

@@ -72,8 +72,10 @@ private:
 public:
     // Handlers named by the control-word tables.
     void endBlock(int);
-    // The end of a table cell (or of the row after its last cell).
-    void endCell(int);
+    // The start of a table row, and the end of a table cell (or, `value`
+    // 1, of the row after its last cell).
+    void startRow(int);
+    void endCell(int value);
     void ignoreGroup(int);
     void ignoreText(int);
     void setSkipCharacters(int value);
@@ -116,8 +118,9 @@ private:
 
     RtfTokenizer m_tokenizer;
     bool m_inBlock = true;
-    // The block last ended was a table cell's.
-    bool m_cellEnded = false;
+    // Inside a table, and just after a row of it.
+    bool m_inTable = false;
+    bool m_rowEnded = false;
     QVector<State> m_states;
     // Text waiting to be inserted in one piece, with its format: a run of
     // \u characters becomes one insertion, not one per character.
