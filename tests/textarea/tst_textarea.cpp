@@ -1140,8 +1140,8 @@ private slots:
                 else if (kept.at(i) >= 0 && kept.at(i) < line && kept.at(i) > best)
                     expected = offset + after.at(i).size(), best = kept.at(i);
             }
-            const int carried = LinePlaces(mine.join(QLatin1Char('\n')), afterText).carry(from + column + typed.size());
-            QVERIFY2(carried == expected, qPrintable(QStringLiteral("seed %1: %2 for %3").arg(seed).arg(carried).arg(expected)));
+            const LinePlaces::Place carried = LinePlaces(mine.join(QLatin1Char('\n')), afterText).place(from + column + typed.size());
+            QVERIFY2(carried.at == expected && carried.ownLine == (best < 0 && !afterText.isEmpty()), qPrintable(QStringLiteral("seed %1: %2 for %3").arg(seed).arg(carried.at).arg(expected)));
         }
     }
 

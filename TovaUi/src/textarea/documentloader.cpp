@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QThread>
 #include <QThreadPool>
@@ -399,6 +400,18 @@ bool DocumentLoader::carryWriter(const Load& load, QString* text, int* cursorAt)
             kept.isEmpty() ? LazyTextDocument::tr("文件已被其他程序修改并重新载入，载入时输入的内容无处存放。")
                            : LazyTextDocument::tr("文件已被其他程序修改并重新载入，载入时输入的内容已存入：%1").arg(kept),
             8000);
+    }
+    if (place.ownLine) {
+        // No line before the writer's that both versions hold: the writer's
+        // next keys go in an empty line of their own in front of the other
+        // program's first line, ended as that line is. Only saved when the
+        // writer types.
+        const int end = text->indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+        // A file without line ends is one of line feeds.
+        const QString lineEnd = end < 0 ? QStringLiteral("\n") : text->mid(end, text->midRef(end, 2) == QLatin1String("\r\n") ? 2 : 1);
+        text->prepend(lineEnd);
+        *cursorAt = 0;
+        return false;
     }
     if (place.runFrom < 0)
         return false;

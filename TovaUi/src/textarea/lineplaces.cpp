@@ -179,8 +179,11 @@ LinePlaces::Place LinePlaces::place(int at) const
         if (start >= 0)
             return { m_afterStarts.at(candidate) + start, m_beforeStarts.at(line) + start, mine.size() - theirs.size() };
     }
-    if (previous < 0)
-        return {};
+    if (previous < 0) {
+        Place start;
+        start.ownLine = !m_after.isEmpty();
+        return start;
+    }
     const int kept = lineAfter(previous);
     return { m_afterStarts.at(kept) + lineLength(m_afterStarts, m_after.size(), kept) };
 }

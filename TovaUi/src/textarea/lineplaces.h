@@ -11,7 +11,8 @@
 //
 // A place in a line both versions hold keeps its line and column. A place in
 // a line the other version does not hold goes to the end of the nearest line
-// before it that both hold, the start of the text when none does: never into
+// before it that both hold, the start of the text when none does (a line of
+// its own to be made there, see Place::ownLine): never into
 // a line only the other version holds, never after a line end the text does
 // not have, never in front of the next line's indentation. One exception
 // keeps the writer's own typing, which the other version has not got: when
@@ -30,6 +31,9 @@ public:
         // begins in before (-1 for none) and its length.
         int runFrom = -1;
         int runLength = 0;
+        // The start of the text with no line both hold before it: keys
+        // there make a line of their own, in front of after's first line.
+        bool ownLine = false;
     };
     // Where the place at (in before) is in after.
     Place place(int at) const;
