@@ -55,7 +55,7 @@ public:
     void addChapterName(int nextTitleIndex);
 
     void makeup();
-    void makeupFinished(const QStringList& list);
+    void makeupFinished(const QStringList& list, const QVector<int>& sources);
     bool subtleFinish(const QString& text);
     // The whole text replaced by a copy from the history, the text before
     // it kept there first; refused (told) when that snapshot fails.
@@ -75,6 +75,10 @@ private:
     bool m_inserting = false;
     bool m_makeupRunning = false;
     quint64 m_makeupRevision = 0;
+    // The typeset text's lines' ends, as LineEnds::of() gave them, and
+    // whether it ended in a line end.
+    QByteArray m_makeupEnds;
+    bool m_makeupFinalEnd = false;
 };
 
 #endif

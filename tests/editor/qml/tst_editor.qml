@@ -172,6 +172,8 @@ TestCase {
               saved: hex("第一行xy\r\n" + mixed.replace("第15行", "第15行Qz")) },
             { tag: "mixed line ends, replace all on 40 lines", bytes: hex("第一行\r\n" + mixed), replace: ["9行", "9列"],
               saved: hex("第一行\r\n" + mixed.replace(/9行/g, "9列")) },
+            { tag: "mixed line ends, typeset", bytes: hex("Chapter 1\r\naaa\rbbb\n\n\nccc\r\nddd\r"), typeset: true,
+              saved: hex("　　Chapter 1\r\n\r\n　　aaa\r\r　　bbb\n\n　　ccc\r\n\r\n　　ddd\r") },
             row("utf-8", x => hex("第一行" + x + lines)),
             row("utf-8, a stray byte", x => hex("第一") + "ff" + hex("行" + x + lines)),
             row("utf-8, a stray byte ending the line", x => hex("第一行") + "ff" + hex(x + lines)),
@@ -200,6 +202,8 @@ TestCase {
             page.findWidget.replaceField.text = row.replace[1]
             page.findWidget.askReplaceAll()
             page.findWidget.confirmSheet.accept()
+        } else if (row.typeset) {
+            keyClick(Qt.Key_9, Qt.ControlModifier)
         } else if (row.far) {
             typeText("xy")
             r = edit.positionToRectangle(edit.text.indexOf(row.far))
