@@ -1101,14 +1101,16 @@ private slots:
             const QString file = theirs.join(QString());
             QSaveFile outside(path);
             QVERIFY(outside.open(QIODevice::WriteOnly) && outside.write(file.toUtf8()) && outside.commit());
-            const QString shown = normalised(file).insert(place, best < 0 ? QStringLiteral("\n") : own), where = QStringLiteral("seed %1").arg(seed);
+            const bool moved = best != writer; // the writer's typing then in a line of its own
+            own = QStringLiteral("Qu");
+            const QString shown = normalised(file).insert(place, !moved ? own : best < 0 ? own + QStringLiteral("\n") : QStringLiteral("\n") + own), where = QStringLiteral("seed %1").arg(seed);
             QVERIFY2(QTest::qWaitFor([&] { return page.document->property("allText").toString() == shown; }, 5000), qPrintable(where));
             type("Mk");
             QTest::keyClick(page.window.data(), Qt::Key_Return);
             type("Nx");
             QVERIFY(QMetaObject::invokeMethod(page.document, "save"));
             // With no line before it both hold, the writer's lines are their own, in front of the other's first.
-            const QString saved = QString::fromUtf8(readTestFile(path)), before = file.left(head) + own + QStringLiteral("Mk") + end;
+            const QString saved = QString::fromUtf8(readTestFile(path)), before = file.left(head) + (moved && best >= 0 ? end : QString()) + own + QStringLiteral("Mk") + end;
             const QString made = saved.mid(before.size(), saved.size() - before.size() - (file.size() - head));
             QVERIFY2(saved.startsWith(before) && saved.endsWith(file.mid(head))
                     && QRegularExpression(QStringLiteral("^(\r\n|\r|\n)?\u3000*Nx") + (best < 0 ? QRegularExpression::escape(end) : QString()) + QStringLiteral("$")).match(made).hasMatch()
