@@ -190,10 +190,12 @@ LinePlaces::Place LinePlaces::place(int at, int typedFrom) const
             int prefix = 0;
             while (prefix < theirs.size() && prefix < column && mine.at(prefix) == theirs.at(prefix))
                 ++prefix;
-            // A word begun in what the other version holds goes whole.
-            for (from = qMax(from, prefix); from > typedFrom - lineStart && !mine.at(from - 1).isSpace();)
-                --from;
+            from = qMax(from, prefix);
         }
+        // A word of letters begun before (saved, perhaps, in the other
+        // version) goes whole.
+        while (from > 0 && from < column && mine.at(from - 1).unicode() < 0x80 && mine.at(from - 1).isLetterOrNumber())
+            --from;
         if (from < column)
             moved.runFrom = lineStart + from, moved.runLength = column - from;
     }

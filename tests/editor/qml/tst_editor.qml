@@ -680,7 +680,8 @@ TestCase {
             findChild(page, "saveTimer").interval = 50
             // Own: the other program appends to the line the writer types at the end of, words between spaces.
             var last = (data.own ? " 另" : "另一个程序的第") + Math.round(8 / data.every) + (data.own ? "" : "行")
-            page.document.gotoEnd()
+            if (data.own)
+                page.document.gotoEnd()
             verify(fixture.sh("for i in $(seq 1 " + Math.round(8 / data.every) + "); do sleep " + data.every + "; "
                               + (data.own ? "printf ' 另%d' $i" : "echo 另一个程序的第$i行") + " >>\"$1\"; done &", url))
             var words = []
