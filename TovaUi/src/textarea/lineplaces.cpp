@@ -192,9 +192,9 @@ LinePlaces::Place LinePlaces::place(int at, int typedFrom) const
                 ++prefix;
             from = qMax(from, prefix);
         }
-        // A word of letters begun before (saved, perhaps, in the other
-        // version) goes whole.
-        while (from > 0 && from < column && mine.at(from - 1).unicode() < 0x80 && mine.at(from - 1).isLetterOrNumber())
+        // A word the run began (saved, perhaps, in the other version) goes
+        // whole.
+        while (from > typedFrom - lineStart && from < column && !mine.at(from - 1).isSpace())
             --from;
         if (from < column)
             moved.runFrom = lineStart + from, moved.runLength = column - from;
