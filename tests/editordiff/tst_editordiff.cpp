@@ -1036,9 +1036,9 @@ private slots:
 
     // Another program changes the open chapter while the writer has typed in it: a random book of mixed line ends,
     // with or without a final one, lines inserted, removed or changed anywhere (the writer's line and both ends too).
-    // After the reload the writer types a marker and Enter on the real page and saves: the marker stands in the
+    // After the reload the writer types a marker, Enter and a word on the real page and saves: the marker stands in the
     // writer's line, kept with the writer's typing, or at the end of the nearest line before it that both versions
-    // hold (the start when none); every other byte is the other program's, and the new line break is the end of the
+    // hold (a line of its own at the start when none); every other byte is the other program's, and the new line break is the end of the
     // line it split. The oracle knows which lines the change kept.
     void reloadsCarryTheWriter()
     {
@@ -1101,14 +1101,19 @@ private slots:
             const QString file = theirs.join(QString());
             QSaveFile outside(path);
             QVERIFY(outside.open(QIODevice::WriteOnly) && outside.write(file.toUtf8()) && outside.commit());
-            const QString shown = normalised(file).insert(place, own), where = QStringLiteral("seed %1").arg(seed);
+            const bool moved = best != writer; // the writer's typing then in a line of its own
+            own = QStringLiteral("Qu");
+            const QString shown = normalised(file).insert(place, !moved ? own : best < 0 ? own + QStringLiteral("\n") : QStringLiteral("\n") + own), where = QStringLiteral("seed %1").arg(seed);
             QVERIFY2(QTest::qWaitFor([&] { return page.document->property("allText").toString() == shown; }, 5000), qPrintable(where));
             type("Mk");
             QTest::keyClick(page.window.data(), Qt::Key_Return);
+            type("Nx");
             QVERIFY(QMetaObject::invokeMethod(page.document, "save"));
-            const QString saved = QString::fromUtf8(readTestFile(path)), before = file.left(head) + own + QStringLiteral("Mk") + end;
+            // With no line before it both hold, the writer's lines are their own, in front of the other's first.
+            const QString saved = QString::fromUtf8(readTestFile(path)), before = file.left(head) + (moved && best >= 0 ? end : QString()) + own + QStringLiteral("Mk") + end;
             const QString made = saved.mid(before.size(), saved.size() - before.size() - (file.size() - head));
-            QVERIFY2(saved.startsWith(before) && saved.endsWith(file.mid(head)) && QRegularExpression(QStringLiteral("^(\r\n|\r|\n)?\u3000*$")).match(made).hasMatch()
+            QVERIFY2(saved.startsWith(before) && saved.endsWith(file.mid(head))
+                    && QRegularExpression(QStringLiteral("^(\r\n|\r|\n)?\u3000*Nx") + (best < 0 ? QRegularExpression::escape(end) : QString()) + QStringLiteral("$")).match(made).hasMatch()
                     && saved.size() >= before.size() + file.size() - head,
                 qPrintable(where + QStringLiteral(": ") + QString::fromLatin1(saved.toUtf8().toPercentEncoding())));
         }

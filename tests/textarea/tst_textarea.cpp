@@ -894,7 +894,7 @@ private slots:
 
         QTest::qWait(20);
         writeAll(path, "outside\nchange\n");
-        QTRY_COMPARE(doc.allText(), QStringLiteral("outside\nchange\n"));
+        QTRY_COMPARE(doc.allText(), QStringLiteral("\noutside\nchange\n")); // an empty line of its own for the next keys
         QVERIFY(!doc.isModified());
         for (const QList<QVariant>& args : deleted)
             QVERIFY(!args.at(1).toBool());
@@ -913,7 +913,7 @@ private slots:
         QVERIFY(doc.isModified());
         QTest::qWait(20);
         writeAll(path, "theirs\n");
-        QTRY_COMPARE(doc.allText(), QStringLiteral("theirs\n"));
+        QTRY_COMPARE(doc.allText(), QStringLiteral(" unsaved\ntheirs\n")); // the run typed, whole in a line of its own
         const QStringList names = QDir(history).entryList(QDir::Files);
         QCOMPARE(names.size(), 1);
         QCOMPARE(readAll(history + QLatin1Char('/') + names.first()), QByteArray("mine unsaved\n"));
@@ -1153,8 +1153,8 @@ private slots:
                 else if (kept.at(i) >= 0 && kept.at(i) < line && kept.at(i) > best)
                     expected = offset + after.at(i).size(), best = kept.at(i);
             }
-            const int carried = LinePlaces(mine.join(QLatin1Char('\n')), afterText).carry(from + column + typed.size());
-            QVERIFY2(carried == expected, qPrintable(QStringLiteral("seed %1: %2 for %3").arg(seed).arg(carried).arg(expected)));
+            const LinePlaces::Place carried = LinePlaces(mine.join(QLatin1Char('\n')), afterText).place(from + column + typed.size());
+            QVERIFY2(carried.at == expected && (carried.newLine == LinePlaces::Place::NewLine::InFront) == (best < 0 && !afterText.isEmpty()), qPrintable(QStringLiteral("seed %1: %2 for %3").arg(seed).arg(carried.at).arg(expected)));
         }
     }
 

@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QThread>
 #include <QThreadPool>
@@ -330,7 +331,7 @@ void DocumentLoader::textRead(const Load& load, const DocumentRead& read)
     bool carried = false;
     if (reload) {
         if (!file->isHtml())
-            carried = carryWriter(load, &text, &cursorAt);
+            carried = carryWriter(load, read.form, &text, &cursorAt);
         else
             cursorAt = LinePlaces(m_parts.whole->text(), withLineFeeds(read.text)).carry(m_parts.selection->whole().cursor);
         window->connectEditAndAllDocument(false);
@@ -367,11 +368,11 @@ void DocumentLoader::textRead(const Load& load, const DocumentRead& read)
         m_parts.whole->document()->setModified(true);
 }
 
-bool DocumentLoader::carryWriter(const Load& load, QString* text, int* cursorAt)
+bool DocumentLoader::carryWriter(const Load& load, const TextFileForm& form, QString* text, int* cursorAt)
 {
     const QString now = m_parts.whole->text();
     const int cursor = m_parts.selection->whole().cursor;
-    const LinePlaces::Place place = LinePlaces(now, withLineFeeds(*text)).place(cursor);
+    const LinePlaces::Place place = LinePlaces(now, withLineFeeds(*text)).place(cursor, m_parts.whole->document()->isModified() ? m_parts.typing->typedFrom(cursor) : -1);
     *cursorAt = place.at;
     // Keys typed while the file was read: the one run of text in which the
     // writer's text differs from the one the reload began with.
@@ -399,6 +400,22 @@ bool DocumentLoader::carryWriter(const Load& load, QString* text, int* cursorAt)
             kept.isEmpty() ? LazyTextDocument::tr("文件已被其他程序修改并重新载入，载入时输入的内容无处存放。")
                            : LazyTextDocument::tr("文件已被其他程序修改并重新载入，载入时输入的内容已存入：%1").arg(kept),
             8000);
+    }
+    if (place.newLine != LinePlaces::Place::NewLine::None) {
+        // A line of its own for the writer's next keys and the run typed in
+        // a line the other program changed, ended as the line it goes in
+        // front of or after is (the file's usual one after a last line).
+        // Saved only when it holds the writer's text.
+        const QString run = place.runFrom >= 0 ? now.mid(place.runFrom, place.runLength) : QString();
+        const int offset = fileOffset(*text, place.at);
+        const int end = text->indexOf(QRegularExpression(QStringLiteral("[\r\n]")), offset);
+        const TextFileForm::LineEnd usual = form.lineEnd();
+        const QString lineEnd = end >= 0 ? text->mid(end, text->midRef(end, 2) == QLatin1String("\r\n") ? 2 : 1)
+            : usual == TextFileForm::LineEnd::Lf ? QStringLiteral("\n") : usual == TextFileForm::LineEnd::CrLf ? QStringLiteral("\r\n") : QStringLiteral("\r");
+        const bool inFront = place.newLine == LinePlaces::Place::NewLine::InFront;
+        text->insert(offset, inFront ? run + lineEnd : lineEnd + run);
+        *cursorAt = place.at + (inFront ? 0 : 1) + run.size();
+        return !run.isEmpty();
     }
     if (place.runFrom < 0)
         return false;

@@ -93,7 +93,7 @@ private:
     // Carries the writer's place and own typing into text, another
     // program's version (a reload); true when it holds typing of the
     // writer's that the file has not got.
-    bool carryWriter(const Load& load, QString* text, int* cursorAt);
+    bool carryWriter(const Load& load, const TextFileForm& form, QString* text, int* cursorAt);
     void startRead(const Load& load, const QFuture<DocumentRead>& before);
     void textRead(const Load& load, const DocumentRead& read);
     // revision: the whole document's edit revision when the load began.

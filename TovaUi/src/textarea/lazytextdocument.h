@@ -342,7 +342,7 @@ public slots:
     void fileChanged(const QString& path) { m_file->fileChanged(path); }
     // The watcher watches no folder.
     void dirChanged(const QString& dir) { Q_UNUSED(dir) }
-    void makeupFinished(const QStringList& list) { m_typing->makeupFinished(list); }
+    void makeupFinished(const QStringList& list, const QVector<int>& sources) { m_typing->makeupFinished(list, sources); }
     bool subtleFinish(const QString& text) { return m_typing->subtleFinish(text); }
     bool restoreText(const QString& text) { return m_typing->restoreText(text); }
 

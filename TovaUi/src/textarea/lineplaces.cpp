@@ -131,7 +131,7 @@ int LinePlaces::lineLength(const QVector<int>& starts, int total, int line) cons
     return (line + 1 < starts.size() ? starts.at(line + 1) - 1 : total) - starts.at(line);
 }
 
-LinePlaces::Place LinePlaces::place(int at) const
+LinePlaces::Place LinePlaces::place(int at, int typedFrom) const
 {
     at = qBound(0, at, m_before.size());
     const int line = lineOf(m_beforeStarts, at);
@@ -179,8 +179,34 @@ LinePlaces::Place LinePlaces::place(int at) const
         if (start >= 0)
             return { m_afterStarts.at(candidate) + start, m_beforeStarts.at(line) + start, mine.size() - theirs.size() };
     }
-    if (previous < 0)
-        return {};
+    Place moved;
+    const int lineStart = m_beforeStarts.at(line);
+    if (typedFrom >= lineStart && typedFrom < at) {
+        // Typed here, less the words the other version's line holds already.
+        int from = typedFrom - lineStart;
+        const int same = firstAfter + (line - previous - 1);
+        if (same < endAfter) {
+            const QStringRef theirs = lineRef(m_after, m_afterStarts, same);
+            int prefix = 0;
+            while (prefix < theirs.size() && prefix < column && mine.at(prefix) == theirs.at(prefix))
+                ++prefix;
+            from = qMax(from, prefix);
+        }
+        // A word the run began (saved, perhaps, in the other version) goes
+        // whole.
+        while (from > typedFrom - lineStart && from < column && !mine.at(from - 1).isSpace())
+            --from;
+        if (from < column)
+            moved.runFrom = lineStart + from, moved.runLength = column - from;
+    }
+    if (previous < 0) {
+        if (!m_after.isEmpty() || moved.runFrom >= 0)
+            moved.newLine = Place::NewLine::InFront;
+        return moved;
+    }
     const int kept = lineAfter(previous);
-    return { m_afterStarts.at(kept) + lineLength(m_afterStarts, m_after.size(), kept) };
+    moved.at = m_afterStarts.at(kept) + lineLength(m_afterStarts, m_after.size(), kept);
+    if (moved.runFrom >= 0)
+        moved.newLine = Place::NewLine::After;
+    return moved;
 }

@@ -11,7 +11,8 @@
 //
 // A place in a line both versions hold keeps its line and column. A place in
 // a line the other version does not hold goes to the end of the nearest line
-// before it that both hold, the start of the text when none does: never into
+// before it that both hold, the start of the text when none does (a line of
+// its own to be made there, see Place::newLine): never into
 // a line only the other version holds, never after a line end the text does
 // not have, never in front of the next line's indentation. One exception
 // keeps the writer's own typing, which the other version has not got: when
@@ -30,9 +31,19 @@ public:
         // begins in before (-1 for none) and its length.
         int runFrom = -1;
         int runLength = 0;
+        // Where keys there make a line of their own (with the run, when
+        // there is one): in front of the line at the start of after, when
+        // no line before the place is held by both, or after the line
+        // ending at the place.
+        enum class NewLine { None, InFront, After };
+        NewLine newLine = NewLine::None;
     };
-    // Where the place at (in before) is in after.
-    Place place(int at) const;
+    // Where the place at (in before) is in after. typedFrom: where the
+    // writer's run of typing ending at the place began (-1 for none); in a
+    // line the other version changed or removed, what of it that version
+    // has not got (from the start of its word) is the run, to go whole into
+    // a line of its own.
+    Place place(int at, int typedFrom = -1) const;
     int carry(int at) const { return place(at).at; }
     // The line of after that holds line `line` of before; -1 for none.
     int lineAfter(int line) const;

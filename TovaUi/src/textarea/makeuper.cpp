@@ -116,6 +116,7 @@ void makeuper::makeupText()
     const QStringList lines = m_textList;
     const int count = lines.size();
     QStringList result;
+    QVector<int> sources;
     QString previous;
     for (int number = 1; number <= count; ++number) {
         emit blockSetted(number);
@@ -129,6 +130,7 @@ void makeuper::makeupText()
 
         if (m_appendEmptyLineAtEnd && !isBlank(previous) && !isBlank(line) && line != deleteKey) {
             result << appendEmptyLineAtEnd(line);
+            sources << (sources.isEmpty() ? number - 1 : sources.last()) << number - 1;
             continue;
         }
         if (line == deleteKey)
@@ -137,6 +139,7 @@ void makeuper::makeupText()
             continue;
         previous = line;
         result << line;
+        sources << number - 1;
     }
-    emit makeupFinished(result);
+    emit makeupFinished(result, sources);
 }

@@ -3,6 +3,7 @@
 
 #include <QStringList>
 #include <QThread>
+#include <QVector>
 
 class QTextDocument;
 
@@ -48,7 +49,9 @@ signals:
     void typesetStarted();
     void blockSetted(int blockNum, const QString& blockText);
     void blockSetted(int settedBlocks);
-    void makeupFinished(const QStringList& list);
+    // sources: for each line of list, the line of the text it was made
+    // from (an empty line put in front of a paragraph, the line before it).
+    void makeupFinished(const QStringList& list, const QVector<int>& sources);
     void textListChanged(const QStringList& textList);
 
 protected:

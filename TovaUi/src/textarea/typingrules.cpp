@@ -6,6 +6,7 @@
 #include "textarea/editwindow.h"
 #include "textarea/historysnapshots.h"
 #include "textarea/lazytextdocument.h"
+#include "textarea/lineends.h"
 #include "textarea/makeuper.h"
 #include "textarea/saveschedule.h"
 #include "textarea/textrules.h"
@@ -33,6 +34,11 @@ bool TypingRules::joinsTypingRun(int position, int removed, const QString& inser
         return false;
     }
     return m_typingRun.extend(m_parts.whole->revision(), position, removed, inserted);
+}
+
+int TypingRules::typedFrom(int cursor) const
+{
+    return m_typingRun.typedFrom(m_parts.whole->revision(), cursor);
 }
 
 void TypingRules::endTypingRunOn(const QEvent* event)
@@ -158,13 +164,17 @@ void TypingRules::makeup()
     auto* worker = new makeuper(nullptr);
     // The lines are taken here, on the GUI thread; the worker never reads
     // the document while it can change.
-    worker->setTextList(m_parts.whole->text().split(QRegularExpression(QStringLiteral("[\r\n]"))));
+    const QString text = m_parts.whole->text();
+    worker->setTextList(text.split(QRegularExpression(QStringLiteral("[\r\n]"))));
     m_makeupRevision = m_parts.whole->revision();
+    m_makeupEnds = LineEnds::of(m_parts.whole->document(), m_parts.file->textForm());
+    m_makeupFinalEnd = text.endsWith(QLatin1Char('\n')) || text.endsWith(QChar::ParagraphSeparator);
+    qRegisterMetaType<QVector<int>>();
     connect(worker, &makeuper::makeupFinished, m_parts.document, &LazyTextDocument::makeupFinished);
     worker->start();
 }
 
-void TypingRules::makeupFinished(const QStringList& list)
+void TypingRules::makeupFinished(const QStringList& list, const QVector<int>& sources)
 {
     WholeDocument* whole = m_parts.whole;
     m_makeupRunning = false;
@@ -174,8 +184,25 @@ void TypingRules::makeupFinished(const QStringList& list)
         message::show(Message::Tips, LazyTextDocument::tr("排版期间文档已被修改，排版结果未应用。"), 5000);
         return;
     }
+    // Each line keeps the end of the line it was made from, and the text
+    // its final line end or the lack of one.
+    QStringList lines = list;
+    QVector<int> from = sources;
+    if (m_makeupFinalEnd && (lines.isEmpty() || !lines.last().isEmpty()))
+        lines << QString(), from << int(m_makeupEnds.size()) - 1;
+    static const QString endTexts[3] = { QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\r") };
+    const TextFileForm form = m_parts.file->textForm();
+    QString fileText;
+    for (int i = 0; i < lines.size(); ++i) {
+        fileText += lines.at(i);
+        if (i + 1 < lines.size()) {
+            const int source = from.value(i, -1);
+            fileText += endTexts[source >= 0 && source < m_makeupEnds.size() ? int(m_makeupEnds.at(source)) : int(form.lineEnd())];
+        }
+    }
     m_parts.selection->setWhole(WindowMap::at(0));
-    whole->replaceAll(list.join(QStringLiteral("\r\n")));
+    whole->replaceAll(lines.join(QLatin1Char('\n')));
+    LineEnds::mark(whole->document(), fileText, form);
     whole->document()->setModified(true);
     whole->announce(0, -1, whole->length());
     m_parts.window->rebuildAt(0);

@@ -40,6 +40,9 @@ public:
     // Keys that move the cursor, and clicks, end a run of typing.
     void endTypingRunOn(const QEvent* event);
     void endTypingRun() { m_typingRun.end(); }
+    // Where the writer's run of typing that ends at the cursor began; -1
+    // when the last change of the text was not one.
+    int typedFrom(int cursor) const;
 
     // Enter: the key is announced before the text area inserts its line
     // break; the window does not move until the Enter is completed.
@@ -55,7 +58,7 @@ public:
     void addChapterName(int nextTitleIndex);
 
     void makeup();
-    void makeupFinished(const QStringList& list);
+    void makeupFinished(const QStringList& list, const QVector<int>& sources);
     bool subtleFinish(const QString& text);
     // The whole text replaced by a copy from the history, the text before
     // it kept there first; refused (told) when that snapshot fails.
@@ -75,6 +78,10 @@ private:
     bool m_inserting = false;
     bool m_makeupRunning = false;
     quint64 m_makeupRevision = 0;
+    // The typeset text's lines' ends, as LineEnds::of() gave them, and
+    // whether it ended in a line end.
+    QByteArray m_makeupEnds;
+    bool m_makeupFinalEnd = false;
 };
 
 #endif

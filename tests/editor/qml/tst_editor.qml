@@ -172,6 +172,8 @@ TestCase {
               saved: hex("第一行xy\r\n" + mixed.replace("第15行", "第15行Qz")) },
             { tag: "mixed line ends, replace all on 40 lines", bytes: hex("第一行\r\n" + mixed), replace: ["9行", "9列"],
               saved: hex("第一行\r\n" + mixed.replace(/9行/g, "9列")) },
+            { tag: "mixed line ends, typeset", bytes: hex("Chapter 1\r\naaa\rbbb\n\n\nccc\r\nddd\r"), typeset: true,
+              saved: hex("　　Chapter 1\r\n\r\n　　aaa\r\r　　bbb\n\n　　ccc\r\n\r\n　　ddd\r") },
             row("utf-8", x => hex("第一行" + x + lines)),
             row("utf-8, a stray byte", x => hex("第一") + "ff" + hex("行" + x + lines)),
             row("utf-8, a stray byte ending the line", x => hex("第一行") + "ff" + hex(x + lines)),
@@ -200,6 +202,8 @@ TestCase {
             page.findWidget.replaceField.text = row.replace[1]
             page.findWidget.askReplaceAll()
             page.findWidget.confirmSheet.accept()
+        } else if (row.typeset) {
+            keyClick(Qt.Key_9, Qt.ControlModifier)
         } else if (row.far) {
             typeText("xy")
             r = edit.positionToRectangle(edit.text.indexOf(row.far))
@@ -571,6 +575,7 @@ TestCase {
             { tag: "keys typed in two places while the reload reads", how: "held", elsewhere: true },
             { tag: "typing while appended every 0.25 s", how: "steady", every: 0.25 },
             { tag: "typing while appended every 1 s", how: "steady", every: 1 },
+            { tag: "typing in the line appended to every 0.25 s", how: "steady", every: 0.25, own: true },
             { tag: "book folder deleted and made again", how: "remade" }
         ]
     }
@@ -627,17 +632,17 @@ TestCase {
             }
             verify(fixture.sh(data.change, url))
             var theirs = fixture.read(url)
-            tryVerify(function() { return page.document.allText.replace("QzCUR", "") === theirs.replace("QzCUR", "") }, 5000)
+            tryVerify(function() { return page.document.allText.replace(/\n?QzCUR/, "") === theirs.replace(/\n?QzCUR/, "") }, 5000)
             page.textArea.textEdit.forceActiveFocus()
             typeText("QzNEXT")
             keyClick(Qt.Key_Return)
             typeText("QzLINE")
             mainWindow.saveAll()
             var saved = fixture.read(url)
-            // Gone: at the end of the line before it; else where the writer was, with the writer's typing.
-            var before = data.gone ? lines[data.line - 1] : mark
+            // Gone: the writer's typing whole in a line of its own after the line before it; else where the writer was.
+            var before = data.gone ? lines[data.line - 1] + "\nQzCUR" : mark
             verify(saved.indexOf(before + "QzNEXT\n") >= 0, saved)
-            compare(saved.replace(/QzNEXT\n\n?\u3000*QzLINE/, "").replace("QzCUR", ""), theirs.replace("QzCUR", ""))
+            compare(saved.replace(/QzNEXT\n\n?\u3000*QzLINE/, "").replace(/\n?QzCUR/, ""), theirs.replace(/\n?QzCUR/, ""))
             return
         }
         if (data.how === "held") {
@@ -675,21 +680,26 @@ TestCase {
         if (data.how === "steady") {
             // A writer at ten keys a second, Enter after each word: every word whole in the chapter or in a copy named.
             findChild(page, "saveTimer").interval = 50
-            verify(fixture.sh("for i in $(seq 1 " + Math.round(8 / data.every) + "); do sleep " + data.every + "; echo 另一个程序的第$i行 >>\"$1\"; done &", url))
+            // Own: the other program appends to the line the writer types at the end of, words between spaces.
+            var last = (data.own ? " 另" : "另一个程序的第") + Math.round(8 / data.every) + (data.own ? "" : "行")
+            if (data.own)
+                page.document.gotoEnd()
+            verify(fixture.sh("for i in $(seq 1 " + Math.round(8 / data.every) + "); do sleep " + data.every + "; "
+                              + (data.own ? "printf ' 另%d' $i" : "echo 另一个程序的第$i行") + " >>\"$1\"; done &", url))
             var words = []
             for (var w = 0; w < 8; ++w) {
                 words.push("Qz" + w + "word")
                 for (var c = 0; c < words[w].length; ++c, wait(100)) keyClick(words[w][c])
-                keyClick(Qt.Key_Return)
+                keyClick(data.own ? Qt.Key_Space : Qt.Key_Return)
             }
-            tryVerify(function() { return fixture.read(url).indexOf("另一个程序的第" + Math.round(8 / data.every) + "行") > 0 && !page.isModified }, 10000)
+            tryVerify(function() { return fixture.read(url).indexOf(last) > 0 && !page.isModified }, 10000)
             var places = [fixture.read(url)]
             for (var n = 0; n < notices.count; ++n) {
                 var told = String(notices.signalArguments[n][0])
                 if (told.indexOf("已存入：") >= 0) places.push(fixture.readPath(told.substring(told.indexOf("已存入：") + 4)))
             }
             for (w = 0; w < words.length; ++w)
-                verify(places.some(function(text) { return text.indexOf(words[w]) >= 0 }), words[w] + " in " + places.length)
+                verify(places.some(function(text) { return text.indexOf(words[w]) >= 0 }), words[w] + " in " + JSON.stringify(places.map(function(t) { return t.slice(-120) })))
             return
         }
         page.document.gotoEnd()
