@@ -165,6 +165,9 @@ QStringList heardCheck(QQuickWindow* window)
         { "a notice", [&] { message::show(Message::Tips, notice); settle(); }, QStringLiteral("shown alert ") + notice },
         { "a save error", [&] { QMetaObject::invokeMethod(document, "saveAs", Q_ARG(QUrl, nowhere)); settle(); },
           QStringLiteral("shown alert ") + QCoreApplication::translate("LazyTextDocument", "Cannot save: ") },
+        { "the sign-in sheet", [&] { QMetaObject::invokeMethod(window, "showLogin"); settle(); },
+          QStringLiteral("focus text ") + QCoreApplication::translate("LoginPage", "用户名或邮箱") },
+        { "Tab to the password", keys({ Qt::Key_Tab }), QStringLiteral("focus text ") + QCoreApplication::translate("LoginPage", "密码") },
     };
     QStringList faults;
     if (letter.size() != 1 || (cased ? !title.contains(letter, Qt::CaseInsensitive) : letter != QLatin1String("F")))
@@ -179,6 +182,7 @@ QStringList heardCheck(QQuickWindow* window)
     }
     for (const char* name : { "noticePopup", "tipPopup" })
         QMetaObject::invokeMethod(window->findChild<QObject*>(QLatin1String(name)), "close");
+    window->findChild<QObject*>(QStringLiteral("loginLoader"))->setProperty("active", false);
     settle();
     return faults;
 }
