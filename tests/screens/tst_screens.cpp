@@ -40,6 +40,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QPixmap>
+#include <QSet>
 #include <QSettings>
 #include <QTextStream>
 
@@ -187,6 +188,47 @@ QStringList heardCheck(QQuickWindow* window)
     return faults;
 }
 
+// At 200 % on a 1024×768 screen the window is 512×384: every control of
+// Preferences that Tab reaches, up to its last, is scrolled into the window.
+QQuickItem* itemNamed(QQuickItem* item, const QString& name)
+{
+    QQuickItem* found = item->objectName() == name ? item : nullptr;
+    for (int i = 0; !found && i < item->childItems().size(); ++i)
+        found = itemNamed(item->childItems().at(i), name);
+    return found;
+}
+
+QStringList smallWindowCheck(QQuickWindow* window)
+{
+    QQuickItem* flick = itemNamed(window->contentItem(), QStringLiteral("preferencesView"));
+    QQuickItem* first = flick ? itemNamed(flick, QStringLiteral("languageBox")) : nullptr;
+    if (!first)
+        return { QStringLiteral("no Preferences page") };
+    QQuickItem* page = flick->parentItem();
+    const QSize size = window->size();
+    window->resize(512, 384);
+    settle();
+    first->forceActiveFocus(Qt::TabFocusReason);
+    QStringList faults;
+    QSet<QQuickItem*> reached;
+    for (QQuickItem* at = window->activeFocusItem(); at && page->isAncestorOf(at) && !reached.contains(at); at = window->activeFocusItem()) {
+        reached << at;
+        const QRectF box = at->mapRectToScene(QRectF(0, 0, at->width(), at->height()));
+        const QRectF view = flick->mapRectToScene(QRectF(0, 0, flick->width(), flick->height())) & QRectF(0, 0, 512, 384);
+        if (!view.adjusted(-1, -1, 1, 1).contains(box))
+            faults << QStringLiteral("control %1 reached by Tab at %2,%3 %4×%5, outside %6,%7 %8×%9 of the window at 512×384")
+                          .arg(QLatin1String(at->metaObject()->className())).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
+                          .arg(view.x()).arg(view.y()).arg(view.width()).arg(view.height());
+        QTest::keyClick(window, Qt::Key_Tab);
+        settle();
+    }
+    if (reached.size() < 10)
+        faults << QStringLiteral("Tab reaches %1 controls of Preferences").arg(reached.size());
+    window->resize(size);
+    settle();
+    return faults;
+}
+
 void writeFile(const QString& path, const QString& text)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -289,6 +331,8 @@ int runLanguage(const QString& code, const QString& name)
                     QTest::keyClick(window, Qt::Key_Left); // the screens are checked without a selection
                     found << heardCheck(window);
                 }
+                if (t == 0 && w == 0 && sceneName.toString() == QLatin1String("tab-preferences"))
+                    found << smallWindowCheck(window);
                 const QString label = QStringLiteral("%1 %2 %3%4").arg(code, QLatin1String(themeNames[t]), sceneName.toString(),
                                                                       w == 0 ? QString() : QStringLiteral(" window %1").arg(w));
                 for (const QString& f : qAsConst(found))
