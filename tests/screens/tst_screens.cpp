@@ -190,18 +190,10 @@ QStringList heardCheck(QQuickWindow* window)
 
 // At 200 % on a 1024×768 screen the window is 512×384: every control of
 // Preferences that Tab reaches, up to its last, is scrolled into the window.
-QQuickItem* itemNamed(QQuickItem* item, const QString& name)
-{
-    QQuickItem* found = item->objectName() == name ? item : nullptr;
-    for (int i = 0; !found && i < item->childItems().size(); ++i)
-        found = itemNamed(item->childItems().at(i), name);
-    return found;
-}
-
 QStringList smallWindowCheck(QQuickWindow* window)
 {
-    QQuickItem* flick = itemNamed(window->contentItem(), QStringLiteral("preferencesView"));
-    QQuickItem* first = flick ? itemNamed(flick, QStringLiteral("languageBox")) : nullptr;
+    auto* flick = window->findChild<QQuickItem*>(QStringLiteral("preferencesView"));
+    auto* first = flick ? flick->findChild<QQuickItem*>(QStringLiteral("languageBox")) : nullptr;
     if (!first)
         return { QStringLiteral("no Preferences page") };
     QQuickItem* page = flick->parentItem();
@@ -216,9 +208,7 @@ QStringList smallWindowCheck(QQuickWindow* window)
         const QRectF box = at->mapRectToScene(QRectF(0, 0, at->width(), at->height()));
         const QRectF view = flick->mapRectToScene(QRectF(0, 0, flick->width(), flick->height())) & QRectF(0, 0, 512, 384);
         if (!view.adjusted(-1, -1, 1, 1).contains(box))
-            faults << QStringLiteral("control %1 reached by Tab at %2,%3 %4×%5, outside %6,%7 %8×%9 of the window at 512×384")
-                          .arg(QLatin1String(at->metaObject()->className())).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
-                          .arg(view.x()).arg(view.y()).arg(view.width()).arg(view.height());
+            faults << QStringLiteral("at 512×384, %1 reached by Tab lies at %2,%3 outside the view").arg(QLatin1String(at->metaObject()->className())).arg(box.x()).arg(box.y());
         QTest::keyClick(window, Qt::Key_Tab);
         settle();
     }
