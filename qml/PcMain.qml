@@ -237,7 +237,9 @@ Item {
             objectName: "leftStack"
             color: g_theme.functionAreaColor
             visible: !pcMain.pendent && pcMain.window.isShowLeftWidget
-            C.SplitView.preferredWidth: 280
+            // a narrow window (a large scale on a small screen) leaves the
+            // page beside it the most room
+            C.SplitView.preferredWidth: Math.min(280, Math.max(150, (pcMain.width - 40) / 2))
             C.SplitView.minimumWidth: 150
             onWidthChanged: pcMain.updateBarWidths()
             onVisibleChanged: pcMain.updateBarWidths()

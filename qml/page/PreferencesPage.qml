@@ -104,6 +104,7 @@ ViewController {
 
     Flickable {
         id: flick
+        objectName: "preferencesView"
         anchors.fill: parent
         // a page narrower than the rows scrolls sideways instead of cutting
         // off the row titles
@@ -123,10 +124,11 @@ ViewController {
             if (!p)
                 return
             var r = item.mapToItem(flick.contentItem, 0, 0, item.width, item.height)
+            var margin = Math.max(0, Math.min(10, (width - r.width) / 2))
             if (r.x + r.width > contentX + width)
-                contentX = r.x + r.width - width + 10
+                contentX = r.x + r.width - width + margin
             if (r.x < contentX)
-                contentX = Math.max(0, r.x - 10)
+                contentX = Math.max(0, r.x - margin)
             if (r.y + r.height > contentY + height)
                 contentY = r.y + r.height - height + 10
             if (r.y < contentY)
@@ -134,6 +136,8 @@ ViewController {
         }
         readonly property Item keyboardItem: page.Window.activeFocusItem
         onKeyboardItemChanged: reveal(keyboardItem)
+        // and kept in view when the window narrows
+        onWidthChanged: if (keyboardItem) reveal(keyboardItem)
 
         Column {
             id: content

@@ -28,7 +28,11 @@ Item {
             return
         if (stack.depth > 1)
             stack.pop(null, StackView.Immediate)
+        // the keyboard entering from the hall goes on to the room's first control
+        var keyboard = stack.activeFocus
         stack.push(roomPage, { roomName: roomName }, StackView.Immediate)
+        if (keyboard)
+            stack.currentItem.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
     }
 
     // A click on a hall row.

@@ -1206,6 +1206,7 @@ private slots:
             QTest::keyClick(&p.window, Qt::Key_Down);
         QTest::keyClick(&p.window, Qt::Key_Return);
         QCOMPARE(page->property("depth").toInt(), 2);
+        QCOMPARE(p.window.activeFocusItem()->objectName(), QStringLiteral("leaveRoomButton"));
         QCOMPARE(room->roomName(), QStringLiteral("Alpha"));
         QTRY_VERIFY(m_notices.contains(QStringLiteral("已进入 Alpha 房间")));
         QTRY_COMPARE_WITH_TIMEOUT(room->rowCount(), 1, 15000);

@@ -40,6 +40,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QPixmap>
+#include <QSet>
 #include <QSettings>
 #include <QTextStream>
 
@@ -165,6 +166,9 @@ QStringList heardCheck(QQuickWindow* window)
         { "a notice", [&] { message::show(Message::Tips, notice); settle(); }, QStringLiteral("shown alert ") + notice },
         { "a save error", [&] { QMetaObject::invokeMethod(document, "saveAs", Q_ARG(QUrl, nowhere)); settle(); },
           QStringLiteral("shown alert ") + QCoreApplication::translate("LazyTextDocument", "Cannot save: ") },
+        { "the sign-in sheet", [&] { QMetaObject::invokeMethod(window, "showLogin"); settle(); },
+          QStringLiteral("focus text ") + QCoreApplication::translate("LoginPage", "用户名或邮箱") },
+        { "Tab to the password", keys({ Qt::Key_Tab }), QStringLiteral("focus text ") + QCoreApplication::translate("LoginPage", "密码") },
     };
     QStringList faults;
     if (letter.size() != 1 || (cased ? !title.contains(letter, Qt::CaseInsensitive) : letter != QLatin1String("F")))
@@ -179,6 +183,38 @@ QStringList heardCheck(QQuickWindow* window)
     }
     for (const char* name : { "noticePopup", "tipPopup" })
         QMetaObject::invokeMethod(window->findChild<QObject*>(QLatin1String(name)), "close");
+    window->findChild<QObject*>(QStringLiteral("loginLoader"))->setProperty("active", false);
+    settle();
+    return faults;
+}
+
+// At 200 % on a 1024×768 screen the window is 512×384: every control of
+// Preferences that Tab reaches, up to its last, is scrolled into the window.
+QStringList smallWindowCheck(QQuickWindow* window)
+{
+    auto* flick = window->findChild<QQuickItem*>(QStringLiteral("preferencesView"));
+    auto* first = flick ? flick->findChild<QQuickItem*>(QStringLiteral("languageBox")) : nullptr;
+    if (!first)
+        return { QStringLiteral("no Preferences page") };
+    QQuickItem* page = flick->parentItem();
+    const QSize size = window->size();
+    window->resize(512, 384);
+    settle();
+    first->forceActiveFocus(Qt::TabFocusReason);
+    QStringList faults;
+    QSet<QQuickItem*> reached;
+    for (QQuickItem* at = window->activeFocusItem(); at && page->isAncestorOf(at) && !reached.contains(at); at = window->activeFocusItem()) {
+        reached << at;
+        const QRectF box = at->mapRectToScene(QRectF(0, 0, at->width(), at->height()));
+        const QRectF view = flick->mapRectToScene(QRectF(0, 0, flick->width(), flick->height())) & QRectF(0, 0, 512, 384);
+        if (!view.adjusted(-1, -1, 1, 1).contains(box))
+            faults << QStringLiteral("at 512×384, %1 reached by Tab lies at %2,%3 outside the view").arg(QLatin1String(at->metaObject()->className())).arg(box.x()).arg(box.y());
+        QTest::keyClick(window, Qt::Key_Tab);
+        settle();
+    }
+    if (reached.size() < 10)
+        faults << QStringLiteral("Tab reaches %1 controls of Preferences").arg(reached.size());
+    window->resize(size);
     settle();
     return faults;
 }
@@ -285,6 +321,8 @@ int runLanguage(const QString& code, const QString& name)
                     QTest::keyClick(window, Qt::Key_Left); // the screens are checked without a selection
                     found << heardCheck(window);
                 }
+                if (t == 0 && w == 0 && sceneName.toString() == QLatin1String("tab-preferences"))
+                    found << smallWindowCheck(window);
                 const QString label = QStringLiteral("%1 %2 %3%4").arg(code, QLatin1String(themeNames[t]), sceneName.toString(),
                                                                       w == 0 ? QString() : QStringLiteral(" window %1").arg(w));
                 for (const QString& f : qAsConst(found))

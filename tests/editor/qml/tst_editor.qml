@@ -787,7 +787,7 @@ TestCase {
             verify(failed.indexOf("Cannot save: ") === 0, failed)
             // one notice, which names the chapter once
             compare(notices.count, 1)
-            compare(failed.split(decodeURIComponent(String(url).replace(/^file:\/\//, ""))).length, 2, failed)
+            compare(failed.split("\u2066" + decodeURIComponent(String(url).replace(/^file:\/\//, "")) + "\u2069").length, 2, failed)
             var kept = failed.substring(failed.indexOf("：") + 1)
             verify(fixture.readPath(kept).indexOf("mine") > 0)
             compare(fixture.readHex("file://" + kept).indexOf(stray), 0)
