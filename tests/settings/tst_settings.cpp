@@ -237,7 +237,7 @@ private slots:
         if (readOnly) {
             QTRY_COMPARE(notices.count(), 1);
             const QString notice = notices.first().first().toString();
-            QVERIFY2(notice.startsWith(QStringLiteral("无法保存设置：") + global::settingsFileName()), qPrintable(notice));
+            QVERIFY2(notice.startsWith(QStringLiteral("无法保存设置：") + QChar(0x2066) + global::settingsFileName() + QChar(0x2069)), qPrintable(notice));
             QCOMPARE(fromFile(QStringLiteral("Edit/FontSize")), QVariant());
             readOnly.reset();
             QVERIFY(settings->setProperty("editFontSize", 17.5));
