@@ -173,7 +173,24 @@ private:
             m_done = QStringLiteral("outside rewrite of ") + document;
             const QString now = text();
             write(document, now, pick(2));
-            if (m_editors.count(document) && !QTest::qWaitFor([&] { return m_editors[document]->doc.allText() == now; }, 5000))
+            // The reloaded text is the other program's, but for the writer's
+            // unsaved typing carried into a line of its own (an empty one
+            // for its next keys when the writer's line is gone).
+            const auto reloaded = [&](const QString& shown) {
+                if (shown == now)
+                    return true;
+                QStringList lines = shown.split(QLatin1Char('\n'));
+                for (int i = 0; i < lines.size(); ++i) {
+                    if (QRegularExpression(QStringLiteral("^([tu]\\d+)*$")).match(lines.at(i)).hasMatch()) {
+                        QStringList rest = lines;
+                        rest.removeAt(i);
+                        if (rest.join(QLatin1Char('\n')) == now)
+                            return true;
+                    }
+                }
+                return false;
+            };
+            if (m_editors.count(document) && !QTest::qWaitFor([&] { return reloaded(m_editors[document]->doc.allText()); }, 5000))
                 return m_done + QStringLiteral(": not reloaded");
             break;
         }
