@@ -559,11 +559,11 @@ Front frontPhases(const QString& program, const QByteArray& prefix, int* failure
         return Front();
     }
     server.setOptions(QJsonObject { { QStringLiteral("journal"), false } });
-    // The memory of 3 200 connections each holding a small body, above the
-    // fresh server's.
+    // The memory of 3 200 connections each holding half of a small body,
+    // above the fresh server's, and of each above the bytes it sent.
     const qint64 idle = memoryKb(server.pid(), "VmRSS");
     std::vector<int> waiting;
-    const QByteArray smallBody = "POST /api/v1/users/login HTTP/1.1\r\nHost: x\r\nContent-Length: 60000\r\n\r\n" + QByteArray(1000, 'n');
+    const QByteArray smallBody = "POST /api/v1/users/login HTTP/1.1\r\nHost: x\r\nContent-Length: 60000\r\n\r\n" + QByteArray(30000, 'n');
     for (int i = 0; i < 3200; ++i) {
         const int fd = connectFrom(0x7f000600 + 1 + i % 200, server.port());
         if (fd >= 0 && ::send(fd, smallBody.constData(), size_t(smallBody.size()), MSG_NOSIGNAL) > 0)
@@ -573,7 +573,10 @@ Front frontPhases(const QString& program, const QByteArray& prefix, int* failure
     }
     QThread::sleep(2);
     figure("waiting_connections", double(waiting.size()), "connections");
-    figure("memory_above_idle_with_3200_waiting_connections", (memoryKb(server.pid(), "VmRSS") - idle) / 1024.0, "MiB");
+    const qint64 waitingKb = memoryKb(server.pid(), "VmRSS") - idle;
+    figure("memory_above_idle_with_3200_waiting_connections", waitingKb / 1024.0, "MiB");
+    if (!waiting.empty())
+        figure("memory_per_waiting_connection_above_its_bytes", double(waitingKb) / double(waiting.size()) - smallBody.size() / 1024.0, "KiB");
     for (const int fd : waiting)
         ::close(fd);
     // Ordinary requests with and without slow clients connected.

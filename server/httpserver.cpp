@@ -86,6 +86,20 @@ std::vector<std::unique_ptr<asio::io_context>> loops()
     return made;
 }
 
+// Runs a loop until it ends: a handler's exception (the sessions keep
+// theirs to their connection) is logged, and the loop goes on.
+void runLoop(asio::io_context& loop)
+{
+    for (;;) {
+        try {
+            loop.run();
+            return;
+        } catch (...) {
+            ServerLog::warning(QStringLiteral("event loop: %1").arg(QString::fromLocal8Bit(HttpServer::thrown().c_str())));
+        }
+    }
+}
+
 SpoolRoom::Limits spoolLimits(const ServerOptions& options)
 {
     SpoolRoom::Limits limits;
@@ -166,8 +180,8 @@ void HttpServer::run()
     accept();
     std::vector<std::thread> threads;
     for (size_t i = 1; i < m_loops.size(); ++i)
-        threads.emplace_back([this, i] { m_loops[i]->run(); });
-    m_loops.front()->run();
+        threads.emplace_back([this, i] { runLoop(*m_loops[i]); });
+    runLoop(*m_loops.front());
     for (std::thread& t : threads)
         t.join();
     m_workers->join();
@@ -318,18 +332,40 @@ qint64 HttpServer::bodyLimit(const std::string& target) const
 void HttpServer::dispatch(std::shared_ptr<Exchange> exchange, const asio::any_io_executor& strand, std::function<void()> done)
 {
     asio::post(*m_workers, [this, exchange, strand, done] {
+        const auto failed = [&] {
+            ServerLog::warning(QStringLiteral("handler failed on %1: %2")
+                                   .arg(QString::fromUtf8(bytes(exchange->message.target())), QString::fromLocal8Bit(thrown().c_str())));
+        };
         try {
             handle(*exchange);
-        } catch (const std::exception& x) {
-            ServerLog::warning(QStringLiteral("handler failed on %1: %2")
-                                   .arg(QString::fromUtf8(bytes(exchange->message.target())), QString::fromLocal8Bit(x.what())));
+        } catch (...) {
+            failed();
             exchange->answer = HttpAnswer();
             reply(exchange->answer, 500, "{\"ok\":false,\"error\":\"internal error\"}", "application/json");
         }
-        if (exchange->answered)
-            exchange->answered();
+        // The body's spool file and its room are let go before the answer
+        // goes out, so that the client's next upload finds the room free.
+        exchange->message.body() = SpoolBody::value_type();
+        try {
+            if (exchange->answered)
+                exchange->answered();
+        } catch (...) {
+            failed();
+            exchange->answer.status = 0; // the connection ends
+        }
         asio::post(strand, done);
     });
+}
+
+std::string HttpServer::thrown()
+{
+    try {
+        throw;
+    } catch (const std::exception& x) {
+        return x.what();
+    } catch (...) {
+        return "an unknown exception";
+    }
 }
 
 void HttpServer::logRefusal(const std::string& address, const std::string& method, const std::string& target, int status,

@@ -92,6 +92,8 @@ public:
     SpoolRoom& spool() { return m_spool; }
     // Runs the exchange's handler on a worker, then done on the session's strand.
     void dispatch(std::shared_ptr<Exchange> exchange, const boost::asio::any_io_executor& strand, std::function<void()> done);
+    // What the exception being handled says.
+    static std::string thrown();
     // One log line for a request the front refused itself.
     void logRefusal(const std::string& address, const std::string& method, const std::string& target, int status,
                     const char* reason) const;

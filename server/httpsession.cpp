@@ -2,6 +2,7 @@
 
 #include "headrules.h"
 #include "httpserver.h"
+#include "serverlog.h"
 
 #include <QFile>
 
@@ -53,16 +54,41 @@ HttpSession::~HttpSession() { m_server.forget(*this); }
 void HttpSession::start()
 {
     asio::dispatch(m_socket.get_executor(), [self = shared_from_this()] {
-        self->nextRequest();
-        self->m_phase = Phase::Head; // the first request's head is due from the connection on
-        self->arm();
-        self->take();
+        self->guard([&] {
+            self->nextRequest();
+            self->m_phase = Phase::Head; // the first request's head is due from the connection on
+            self->arm();
+            self->take();
+        });
     });
 }
 
 void HttpSession::end()
 {
-    asio::post(m_socket.get_executor(), [self = shared_from_this()] { self->close(); });
+    asio::post(m_socket.get_executor(), [self = shared_from_this()] { self->guard([&] { self->close(); }); });
+}
+
+template<class Step>
+void HttpSession::guard(const Step& step)
+{
+    try {
+        step();
+    } catch (...) {
+        failed(HttpServer::thrown().c_str());
+    }
+}
+
+void HttpSession::failed(const char* what)
+{
+    ServerLog::warning(QStringLiteral("connection from %1 failed: %2")
+                           .arg(QString::fromStdString(m_address), QString::fromLocal8Bit(what)));
+    try {
+        // A request being read is told so; a failed answer ends its connection.
+        if (m_phase == Phase::Head || m_phase == Phase::Body)
+            return refuse(500, "the request could not be read");
+    } catch (...) {
+    }
+    close();
 }
 
 void HttpSession::nextRequest()
@@ -86,11 +112,16 @@ void HttpSession::waitForBytes()
     if (m_reading)
         return;
     m_reading = true;
+    // A connection waiting on its client holds no empty read buffer.
+    if (m_buffer.size() == 0)
+        m_buffer.shrink_to_fit();
     m_socket.async_wait(Socket::wait_read, [self = shared_from_this()](const error_code& ec) {
-        self->m_reading = false;
-        if (ec || self->m_phase == Phase::Closed)
-            return self->close();
-        self->receive();
+        self->guard([&] {
+            self->m_reading = false;
+            if (ec || self->m_phase == Phase::Closed)
+                return self->close();
+            self->receive();
+        });
     });
 }
 
@@ -136,7 +167,12 @@ void HttpSession::take()
         if (m_buffer.size() == 0)
             return waitForBytes();
         error_code ec;
-        const size_t used = m_parser->put(m_buffer.data(), ec);
+        size_t used = 0;
+        try {
+            used = m_parser->put(m_buffer.data(), ec);
+        } catch (const std::exception&) { // what Beast cannot keep, as a field too large
+            return refuse(400, "the request is malformed");
+        }
         m_buffer.consume(used);
         // The parser takes a request line before the rest of the head is
         // there: what it took counts towards the head, and the look at the
@@ -148,9 +184,13 @@ void HttpSession::take()
         if ((!ec || ec == http::error::need_more) && m_headDone && !m_parser->get().body().flush())
             ec = boost::system::errc::make_error_code(boost::system::errc::no_space_on_device);
         if (ec == http::error::need_more) {
-            if (m_headDone || m_headBytes + m_buffer.size() < HeadRules::longestHead)
+            if (m_headDone && !chunkFraming())
+                return refuse(400, "a chunk does not end with CRLF");
+            // A chunk line or the trailer waits whole in the buffer: it
+            // counts against the head's limit.
+            if (m_headBytes + m_buffer.size() < HeadRules::longestHead)
                 return waitForBytes();
-            return refuse(431, "the request head is too large");
+            return refuse(431, m_headDone ? "a chunk line or the trailer is too large" : "the request head is too large");
         }
         if (ec == http::error::header_limit || (!m_headDone && m_headBytes > HeadRules::longestHead))
             return refuse(431, "the request head is too large");
@@ -165,17 +205,40 @@ void HttpSession::take()
             return refuse(400, "the request is malformed");
         if (!m_headDone && m_parser->is_header_done() && !admitHead())
             return;
-        if (m_parser->is_done())
+        if (m_parser->is_done()) {
+            dropTrailer();
             return serve();
+        }
         if (used == 0 && m_buffer.size() == 0)
             return waitForBytes();
     }
+}
+
+bool HttpSession::chunkFraming() const
+{
+    // Unread bytes of a chunked body are the next chunk line, which after
+    // a chunk's data begins with the CRLF that ends the data.
+    if (!m_parser->chunked() || m_buffer.size() == 0 || m_parser->get().body().size() == 0)
+        return true;
+    const char* at = static_cast<const char*>(m_buffer.data().data());
+    return at[0] == '\r' && (m_buffer.size() < 2 || at[1] == '\n');
+}
+
+void HttpSession::dropTrailer()
+{
+    // Fields of a trailer are not the head's: the handlers and the checks
+    // of a signature see only the head.
+    auto& message = m_parser->get();
+    size_t at = 0;
+    for (auto f = message.begin(); f != message.end();)
+        f = at++ < m_headFields ? std::next(f) : message.erase(f);
 }
 
 bool HttpSession::admitHead()
 {
     m_headDone = true;
     const auto& head = m_parser->get();
+    m_headFields = size_t(std::distance(head.begin(), head.end()));
     const HeadRules::Verdict v = HeadRules::fields(head.base());
     if (v.status) {
         refuse(v.status, v.reason);
@@ -258,9 +321,11 @@ void HttpSession::serve()
         self->sendNow();
     };
     m_server.dispatch(exchange, m_socket.get_executor(), [self, exchange] {
-        if (exchange->answer.status <= 0 || self->m_closeWanted) // a dropped connection
-            return self->close(true);
-        self->sendRest();
+        self->guard([&] {
+            if (exchange->answer.status <= 0 || self->m_closeWanted) // a dropped connection
+                return self->close(true);
+            self->sendRest();
+        });
     });
 }
 
@@ -343,9 +408,11 @@ void HttpSession::keepSending()
         return answered();
     }
     m_socket.async_wait(Socket::wait_write, [self = shared_from_this()](const error_code& ec) {
-        if (ec || self->m_phase == Phase::Closed)
-            return self->close();
-        self->keepSending();
+        self->guard([&] {
+            if (ec || self->m_phase == Phase::Closed)
+                return self->close();
+            self->keepSending();
+        });
     });
 }
 
@@ -438,7 +505,7 @@ void HttpSession::arm()
         if (ec || self->m_timerDue != due)
             return;
         self->m_timerSet = false;
-        self->expire();
+        self->guard([&] { self->expire(); });
     });
 }
 

@@ -51,6 +51,13 @@ private:
     void waitForBytes();
     void receive();
     void take();
+    // Runs a step of the session: what it throws ends this connection alone.
+    template<class Step>
+    void guard(const Step& step);
+    void failed(const char* what);
+    // False when a chunk's data is not followed by its CRLF.
+    bool chunkFraming() const;
+    void dropTrailer();
     bool admitHead();
     void refuse(int status, const char* reason);
     void serve();
@@ -85,6 +92,7 @@ private:
     boost::optional<Parser> m_parser;
     size_t m_scanned = 0;   // of the head's bytes in the buffer, looked at
     size_t m_headBytes = 0; // of the head, taken by the parser
+    size_t m_headFields = 0;
     bool m_headDone = false;
     bool m_reading = false;
     int m_requests = 0;

@@ -2,6 +2,7 @@
 
 #include <boost/system/errc.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <unistd.h>
 
@@ -83,6 +84,9 @@ bool SpoolBody::value_type::flush()
     m_room->written((long long)m_memory.size());
     m_onDisk += (long long)m_memory.size();
     m_memory.clear();
+    // What a body held in memory before it went to the file is let go.
+    if (m_memory.capacity() > writeSize / 4)
+        std::string().swap(m_memory);
     return true;
 }
 
@@ -91,6 +95,14 @@ bool SpoolBody::value_type::take(const char* data, size_t length)
     const bool toFile = m_file.is_open() || m_size + (long long)length > (long long)memoryLimit;
     if (toFile && !grow((long long)length))
         return false;
+    if (m_memory.size() + length > m_memory.capacity()) {
+        // Grown a step at a time (std::string would double its room), so
+        // that a body waiting in memory holds little more than has arrived.
+        std::string grown;
+        grown.reserve(std::max(m_memory.size() + length, m_memory.capacity() + growStep));
+        grown.append(m_memory);
+        m_memory.swap(grown);
+    }
     m_memory.append(data, length);
     m_size += (long long)length;
     if (toFile && m_memory.size() >= writeSize)

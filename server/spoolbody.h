@@ -19,6 +19,7 @@ struct SpoolBody
 {
     static const size_t memoryLimit = 64 * 1024;
     static const size_t writeSize = 64 * 1024;
+    static const size_t growStep = 4 * 1024;
 
     class value_type
     {

@@ -423,10 +423,12 @@ private slots:
         }
         QTcpSocket socket;
         socket.connectToHost(QHostAddress::LocalHost, m_server.port());
-        QVERIFY(socket.waitForConnected(5000) && socket.write(request + "0;end\r\nX-Sum: 1\r\n\r\n") && socket.waitForDisconnected(10000));
+        QVERIFY(socket.waitForConnected(5000) && socket.write(request + "0;end\r\nX-Sum: 1\r\n\r\n") && socket.waitForReadyRead(10000));
+        // Its room is free once it is answered.
+        QCOMPARE(m_server.spooledBytes(), 0);
+        QVERIFY(socket.waitForDisconnected(10000));
         QVERIFY(socket.readAll().startsWith("HTTP/1.1 200"));
         QCOMPARE(m_server.object(key), whole);
-        QCOMPARE(m_server.spooledBytes(), 0);
     }
 
     void contentMd5IsChecked()
@@ -1188,9 +1190,10 @@ private slots:
     // A head two readers could take differently is refused with 400 (414
     // for a target too long) and its connection
     // closed, so the request sent after it is never served; other
-    // spellings, chunk extensions and trailers, and 100 Continue are
-    // served. A head too large gets 431, and the answer a connection
-    // closes after says so.
+    // spellings, chunk extensions and trailers (whose fields count for
+    // nothing), and 100 Continue are served. A head or trailer too large
+    // gets 431, and the answer a connection closes after says so; the
+    // server serves others after each.
     void headSpellings_data()
     {
         QTest::addColumn<QByteArray>("head");
@@ -1219,6 +1222,11 @@ private slots:
         QTest::addRow("chunked body over its limit") << ann + "Transfer-Encoding: chunked\r\n\r\n10001\r\n" + QByteArray(0x10001, 'a') + "\r\n0\r\n\r\n" << "413";
         QTest::addRow("chunk size that is no number") << login + "Transfer-Encoding: chunked\r\n\r\nx1\r\na\r\n0\r\n\r\n" << "400";
         QTest::addRow("chunk longer than its size") << login + "Transfer-Encoding: chunked\r\n\r\n1\r\nab\r\n0\r\n\r\n" << "400";
+        QTest::addRow("chunk ending in no CRLF, nothing after") << login + "Transfer-Encoding: chunked\r\n\r\n5\r\nhelloX\r\n\x01" << "400";
+        QTest::addRow("Authorization only in the trailer") << login + "Transfer-Encoding: chunked\r\n\r\n8\r\nname=ann\r\n0\r\n"
+                                                               "Authorization: Basic YW5uOnNlY3JldA==\r\n\r\n" << "401 200";
+        QTest::addRow("trailer over 64 KiB") << "POST /i HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n0\r\nX: " + QByteArray(65600, 'a') + "\r\n\r\n"
+                                             << "431";
         QTest::addRow("100-continue") << ann + "Expect: 100-continue\r\nContent-Length: 8\r\n\r\n\x01" "name=ann" << "100 200 200";
         QTest::addRow("100-continue on a body too large") << ann + "Expect: 100-continue\r\nContent-Length: 70000\r\n\r\n\x01" << "413";
         QTest::addRow("header line over 8 KiB") << get + "Host: x\r\nX-a: " + QByteArray(8200, 'a') + "\r\n\r\n" << "431";
@@ -1244,6 +1252,8 @@ private slots:
         while (lines.hasNext())
             statuses << lines.next().captured(1);
         QTEST(statuses.join(QLatin1Char(' ')), "statuses");
+        // Whatever a connection sent, the server serves others.
+        QCOMPARE(m_server.call("GET", QStringLiteral("/user/forget_password")).status, 200);
     }
 
     // Ranges of an object and of the installer: a single satisfiable range
