@@ -188,6 +188,13 @@ QStringList heardCheck(QQuickWindow* window)
     return faults;
 }
 
+// A row whose control is off (blur without an image) is no key.
+bool hasDisabledPart(QQuickItem* item)
+{
+    const QList<QQuickItem*> parts = item->findChildren<QQuickItem*>();
+    return std::any_of(parts.cbegin(), parts.cend(), [](QQuickItem* part) { return !part->isEnabled(); });
+}
+
 // At 200 % on a 1024×768 screen the window is 512×384: every control of
 // Preferences that Tab reaches, up to its last, is scrolled into the window.
 QStringList smallWindowCheck(QQuickWindow* window)
@@ -212,8 +219,18 @@ QStringList smallWindowCheck(QQuickWindow* window)
         QTest::keyClick(window, Qt::Key_Tab);
         settle();
     }
-    if (reached.size() < 10)
-        faults << QStringLiteral("Tab reaches %1 controls of Preferences").arg(reached.size());
+    // Whatever a click or a spin box's step works, Tab reaches too: the item or one inside it.
+    for (QQuickItem* item : flick->findChildren<QQuickItem*>()) {
+        QList<QQuickItem*> keys;
+        if (item->inherits("QQuickMouseArea"))
+            keys << item->parentItem();
+        else if (QObject* up = item->property("up").value<QObject*>())
+            keys << up->property("indicator").value<QQuickItem*>() << item->property("down").value<QObject*>()->property("indicator").value<QQuickItem*>();
+        for (QQuickItem* key : qAsConst(keys))
+            if (item->isVisible() && item->isEnabled() && !hasDisabledPart(key)
+                && std::none_of(reached.cbegin(), reached.cend(), [key](QQuickItem* at) { return at == key || key->isAncestorOf(at); }))
+                faults << QStringLiteral("Tab never reaches %1 '%2'").arg(QLatin1String(key->metaObject()->className()), key->property("title").toString());
+    }
     window->resize(size);
     settle();
     return faults;
