@@ -25,6 +25,7 @@
 #include "layoutcheck.h"
 #include "screencheck.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <algorithm>
 #include <functional>
@@ -181,6 +182,10 @@ QStringList heardCheck(QQuickWindow* window)
         if (told == 0 || (alert && (told > 1 || heard.contains(QStringLiteral("shown dialog ")))))
             faults << QStringLiteral("screen reader not told of %1: no \"%2\" (or more) in %3").arg(QLatin1String(step.what), step.told, heard.join(QStringLiteral(" | ")));
     }
+    // and nothing unnamed stands between the sheet's field and the window
+    for (QAccessibleInterface* up = QAccessible::queryAccessibleInterface(window->activeFocusItem()); up && up->role() != QAccessible::Window; up = up->parent())
+        if ((up->role() == QAccessible::Dialog || up->role() == QAccessible::Pane) && up->text(QAccessible::Name).isEmpty())
+            faults << QStringLiteral("an unnamed dialog or panel (role %1) around the sign-in sheet's field").arg(up->role());
     for (const char* name : { "noticePopup", "tipPopup" })
         QMetaObject::invokeMethod(window->findChild<QObject*>(QLatin1String(name)), "close");
     window->findChild<QObject*>(QStringLiteral("loginLoader"))->setProperty("active", false);
