@@ -16,7 +16,13 @@ Rectangle {
     implicitHeight: 80
     radius: 4
     color: g_theme.lightHoverdColor
-    border.color: area.containsMouse ? g_theme.accentColor : g_theme.readableOn(g_theme.hoverdColor, g_theme.popupColor, 3)
+    border.color: area.containsMouse || activeFocus ? g_theme.accentColor : g_theme.readableOn(g_theme.hoverdColor, g_theme.popupColor, 3)
+    border.width: activeFocus ? 2 : 1
+    // Tab reaches the picker; Space or Enter picks.
+    activeFocusOnTab: true
+    Keys.onSpacePressed: root.doIt()
+    Keys.onReturnPressed: root.doIt()
+    Keys.onEnterPressed: root.doIt()
 
     function setImage(url) {
         source = url
@@ -68,14 +74,15 @@ Rectangle {
     }
     // What a screen reader calls the picker; the caller names it.
     property string accessibleName: ""
+    Accessible.role: Accessible.Button
+    Accessible.name: root.accessibleName
+    Accessible.focusable: true
+    Accessible.onPressAction: root.doIt()
     MouseArea {
         id: area
         anchors.fill: parent
         hoverEnabled: true
         onClicked: root.doIt()
-        Accessible.role: Accessible.Button
-        Accessible.name: root.accessibleName
-        Accessible.onPressAction: root.doIt()
     }
     Button {
         width: 20

@@ -134,6 +134,9 @@ C.Popup {
         // out as the keyboard enters it.
         Accessible.role: Accessible.Dialog
         Accessible.name: sheet.title
+        // The popup's own item, an unnamed dialog around this one, is left
+        // out of the tree.
+        onParentChanged: if (parent) parent.Accessible.ignored = true
         Keys.onEscapePressed: sheet.doCancel()
         Keys.onReturnPressed: if (sheet.okOnEnter) sheet.doOk()
         Keys.onEnterPressed: if (sheet.okOnEnter) sheet.doOk()
@@ -185,6 +188,8 @@ C.Popup {
         C.ScrollView {
             id: scroll
             objectName: "sheetScrollView"
+            // no unnamed panel between the dialog and its fields
+            Accessible.ignored: true
             Layout.fillWidth: true
             Layout.fillHeight: true
             implicitWidth: column.implicitWidth

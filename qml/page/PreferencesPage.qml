@@ -102,6 +102,71 @@ ViewController {
         onClick: if (combo) combo.popup.open()
     }
 
+    // The › of a row that opens a sheet, which Tab reaches; Space or Enter opens.
+    component Opener_: Text {
+        id: opener
+        signal pressed()
+        // a table row gives its title
+        property string accessibleName: ""
+        text: "\u203a"
+        color: g_theme.secondaryTextColor
+        font.pixelSize: 18
+        leftPadding: 4
+        rightPadding: 4
+        activeFocusOnTab: true
+        Keys.onSpacePressed: pressed()
+        Keys.onReturnPressed: pressed()
+        Keys.onEnterPressed: pressed()
+        Accessible.role: Accessible.Button
+        Accessible.name: accessibleName
+        Accessible.focusable: true
+        Accessible.onPressAction: pressed()
+        Rectangle {
+            anchors.fill: parent
+            visible: opener.activeFocus
+            color: "transparent"
+            border.color: g_theme.accentColor
+            radius: 3
+        }
+    }
+    // A spin box whose − and + Tab reaches too; Space or Enter there steps.
+    component Spin_: C.SpinBox {
+        id: spin
+        editable: true
+        down.indicator: Step_ { spin: spin; step: -1; x: spin.mirrored ? spin.width - width : 0 }
+        up.indicator: Step_ { spin: spin; step: 1; x: spin.mirrored ? 0 : spin.width - width }
+    }
+    component Step_: Rectangle {
+        id: stepKey
+        property C.SpinBox spin
+        property int step
+        function press() {
+            if (step > 0)
+                spin.increase()
+            else
+                spin.decrease()
+            spin.valueModified()
+        }
+        implicitWidth: 32
+        height: spin.height
+        color: (step > 0 ? spin.up.pressed : spin.down.pressed) || activeFocus ? g_theme.lightHoverdColor : g_theme.primaryColor
+        border.color: activeFocus ? g_theme.accentColor : "transparent"
+        activeFocusOnTab: true
+        Keys.onSpacePressed: press()
+        Keys.onReturnPressed: press()
+        Keys.onEnterPressed: press()
+        Accessible.role: Accessible.Button
+        Accessible.name: spin.Accessible.name + (step > 0 ? " +" : " \u2212")
+        Accessible.focusable: true
+        Accessible.onPressAction: press()
+        Text {
+            anchors.centerIn: parent
+            text: stepKey.step > 0 ? "+" : "\u2212"
+            font.pixelSize: 16
+            color: stepKey.enabled ? g_theme.foregroundColor : g_theme.secondaryTextColor
+        }
+    }
+
     Flickable {
         id: flick
         objectName: "preferencesView"
@@ -325,8 +390,7 @@ ViewController {
                 Row_ {
                     visible: !csettings.isPageStyle
                     title: qsTr("编辑框左右边距（自适应模式）")
-                    content: C.SpinBox {
-                        editable: true
+                    content: Spin_ {
                         from: 0
                         to: 1000
                         value: csettings.pageSideMargin
@@ -338,17 +402,15 @@ ViewController {
                     title: qsTr("页面固定宽度（页面模式）")
                     combo: widthTypeBox
                     content: [
-                        C.SpinBox {
+                        Spin_ {
                             visible: csettings.pageWidthType === 0
-                            editable: true
                             from: 200
                             to: 1200
                             value: csettings.pageWidth
                             onValueModified: csettings.pageWidth = value
                         },
-                        C.SpinBox {
+                        Spin_ {
                             visible: csettings.pageWidthType !== 0
-                            editable: true
                             from: 10
                             to: 200
                             value: csettings.pageWidthChineseCharacters
@@ -403,7 +465,7 @@ ViewController {
                 Row_ {
                     title: qsTr("文档中标题样式")
                     onClick: page.openSheet(titleSheet)
-                    content: Text { text: "\u203a"; color: g_theme.secondaryTextColor; font.pixelSize: 18 }
+                    content: Opener_ { onPressed: page.openSheet(titleSheet) }
                 }
                 Row_ {
                     title: qsTr("首行缩进两个字符")
@@ -496,7 +558,7 @@ ViewController {
                 Row_ {
                     title: qsTr("设置自动章节识别关键词")
                     onClick: page.openSheet(keywordSheet)
-                    content: Text { text: "\u203a"; color: g_theme.secondaryTextColor; font.pixelSize: 18 }
+                    content: Opener_ { onPressed: page.openSheet(keywordSheet) }
                 }
             }
 

@@ -25,6 +25,7 @@
 #include "layoutcheck.h"
 #include "screencheck.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <algorithm>
 #include <functional>
@@ -181,11 +182,22 @@ QStringList heardCheck(QQuickWindow* window)
         if (told == 0 || (alert && (told > 1 || heard.contains(QStringLiteral("shown dialog ")))))
             faults << QStringLiteral("screen reader not told of %1: no \"%2\" (or more) in %3").arg(QLatin1String(step.what), step.told, heard.join(QStringLiteral(" | ")));
     }
+    // and nothing unnamed stands between the sheet's field and the window
+    for (QAccessibleInterface* up = QAccessible::queryAccessibleInterface(window->activeFocusItem()); up && up->role() != QAccessible::Window; up = up->parent())
+        if ((up->role() == QAccessible::Dialog || up->role() == QAccessible::Pane) && up->text(QAccessible::Name).isEmpty())
+            faults << QStringLiteral("an unnamed dialog or panel (role %1) around the sign-in sheet's field").arg(up->role());
     for (const char* name : { "noticePopup", "tipPopup" })
         QMetaObject::invokeMethod(window->findChild<QObject*>(QLatin1String(name)), "close");
     window->findChild<QObject*>(QStringLiteral("loginLoader"))->setProperty("active", false);
     settle();
     return faults;
+}
+
+// A row whose control is off (blur without an image) is no key.
+bool hasDisabledPart(QQuickItem* item)
+{
+    const QList<QQuickItem*> parts = item->findChildren<QQuickItem*>();
+    return std::any_of(parts.cbegin(), parts.cend(), [](QQuickItem* part) { return !part->isEnabled(); });
 }
 
 // At 200 % on a 1024×768 screen the window is 512×384: every control of
@@ -212,8 +224,18 @@ QStringList smallWindowCheck(QQuickWindow* window)
         QTest::keyClick(window, Qt::Key_Tab);
         settle();
     }
-    if (reached.size() < 10)
-        faults << QStringLiteral("Tab reaches %1 controls of Preferences").arg(reached.size());
+    // Whatever a click or a spin box's step works, Tab reaches too: the item or one inside it.
+    for (QQuickItem* item : flick->findChildren<QQuickItem*>()) {
+        QList<QQuickItem*> keys;
+        if (item->inherits("QQuickMouseArea"))
+            keys << item->parentItem();
+        else if (QObject* up = item->property("up").value<QObject*>())
+            keys << up->property("indicator").value<QQuickItem*>() << item->property("down").value<QObject*>()->property("indicator").value<QQuickItem*>();
+        for (QQuickItem* key : qAsConst(keys))
+            if (item->isVisible() && item->isEnabled() && !hasDisabledPart(key)
+                && std::none_of(reached.cbegin(), reached.cend(), [key](QQuickItem* at) { return at == key || key->isAncestorOf(at); }))
+                faults << QStringLiteral("Tab never reaches %1 '%2'").arg(QLatin1String(key->metaObject()->className()), key->property("title").toString());
+    }
     window->resize(size);
     settle();
     return faults;

@@ -335,8 +335,7 @@ private slots:
                 named << QKeySequence(model->item(row)->data(1258).toString()).toString();
             for (int i = 0; i < latin.size(); ++i) {
                 const QString letter = typed.at(i).toUpper(), standIn = latin.at(i).toUpper();
-                // X's compose table makes "لا" of the lam-alef key before any key event: no Latin letter with it.
-                const bool latinOffered = x.active() && typed.at(i) != QChar(0xfefb);
+                const bool latinOffered = x.active();
                 const QString menu = menuOfLetter.value(letter, latinOffered ? menuOfLetter.value(standIn) : QString());
                 const QString what = QStringLiteral("%1 Alt+%2").arg(scheme, letter);
                 // Alt and a scheme's letter does what the scheme says.

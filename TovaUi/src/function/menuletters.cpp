@@ -5,6 +5,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <private/qkeymapper_p.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 
@@ -12,12 +13,15 @@ MenuLetters::MenuLetters(QObject* parent)
     : QObject(parent)
 {
     QCoreApplication::instance()->installEventFilter(this);
+    QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 MenuLetters::~MenuLetters()
 {
-    if (QCoreApplication::instance())
+    if (QCoreApplication::instance()) {
         QCoreApplication::instance()->removeEventFilter(this);
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
 }
 
 void MenuLetters::setLetters(const QStringList& letters)
@@ -97,6 +101,19 @@ bool MenuLetters::eventFilter(QObject*, QEvent* event)
     return true;
 }
 
+bool MenuLetters::nativeEventFilter(const QByteArray& eventType, void* message, long*)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    const uint8_t type = event->response_type & ~0x80;
+    if (type == XCB_KEY_PRESS)
+        m_heldKeyCode = static_cast<const xcb_key_press_event_t*>(message)->detail;
+    else if (type == XCB_KEY_RELEASE && static_cast<const xcb_key_release_event_t*>(message)->detail == m_heldKeyCode)
+        m_heldKeyCode = 0;
+    return false;
+}
+
 bool MenuLetters::takeComposed(QInputMethodEvent* event)
 {
     // X's compose table turns some keys into text before any key event (the
@@ -110,7 +127,8 @@ bool MenuLetters::takeComposed(QInputMethodEvent* event)
         return false;
     event->accept();
     emit pressed();
-    const int index = m_enabled ? m_letters.indexOf(text.toUpper()) : -1;
+    QKeyEvent held(QEvent::KeyPress, 0, Qt::AltModifier, m_heldKeyCode, 0, 0, text);
+    const int index = menuOf(&held);
     if (index >= 0)
         emit chosen(index);
     return true;

@@ -1,6 +1,7 @@
 #ifndef MENULETTERS_H
 #define MENULETTERS_H
 
+#include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QStringList>
 
@@ -14,7 +15,7 @@ class QKeyEvent;
 // sees it and announced as `chosen(index)`. Every other Alt and letter that
 // no shortcut takes goes no further, so it never types its letter. Watches
 // the whole application while it exists.
-class MenuLetters : public QObject
+class MenuLetters : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
     // One upper-case letter per menu, in the bar's order; "" for none.
@@ -45,9 +46,14 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Notes the X key code of the key held, the only trace of a key whose
+    // text X's compose table makes before any key event.
+    bool nativeEventFilter(const QByteArray& eventType, void* message, long* result) override;
 
 private:
     bool takeComposed(QInputMethodEvent* event);
+
+    quint32 m_heldKeyCode = 0;
 
     QStringList m_letters;
     bool m_enabled = true;
