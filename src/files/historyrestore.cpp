@@ -118,7 +118,12 @@ bool HistoryRestore::restoreInto(const QUrl& copy, const QString& path, QString*
             return false;
         }
     }
-    const UserFile::Result written = UserFile::write(path, form.encode(text), UserFile::NoOptions);
+    // The copy's paragraph separators are written back as they are, its
+    // other line breaks with the file's line end.
+    QByteArray ends = form.lineEnds(text);
+    ends.replace(char(TextFileForm::LineEnd::Lf), char(form.lineEnd()));
+    const bool separators = ends.contains(char(TextFileForm::LineEnd::ParagraphSeparator));
+    const UserFile::Result written = UserFile::write(path, separators ? form.encodeLines(text, ends) : form.encode(text), UserFile::NoOptions);
     if (!written) {
         reason = written.error;
         return false;
