@@ -198,9 +198,13 @@ bool HistoryRestore::restoreInto(const QUrl& copy, const QString& path, QString*
         }
     }
     // A deleted document comes back at its own place, its book with it,
-    // and its copies are its own again.
+    // and its copies are its own again. The copy's paragraph separators are
+    // written back as they are, its other line breaks with the file's line end.
     const bool back = !QFileInfo::exists(path);
-    const UserFile::Result written = UserFile::write(path, form.encode(text), UserFile::CreateFolder);
+    QByteArray ends = form.lineEnds(text);
+    ends.replace(char(TextFileForm::LineEnd::Lf), char(form.lineEnd()));
+    const bool separators = ends.contains(char(TextFileForm::LineEnd::ParagraphSeparator));
+    const UserFile::Result written = UserFile::write(path, separators ? form.encodeLines(text, ends) : form.encode(text), UserFile::CreateFolder);
     if (!written) {
         reason = written.error;
         return false;

@@ -754,7 +754,7 @@ private slots:
         handler->exit();
     }
 
-    // A paragraph separator read from a file (kept as its bytes) counts as the line break it was.
+    // A paragraph separator read from a file is the line break it is, and counts as one.
     void keptParagraphSeparatorCountsAsABreak()
     {
         EditorPage page;
@@ -762,9 +762,8 @@ private slots:
         QVERIFY(handler);
         WordsTypeClass* counts = data::instance()->wordCountModel()->countClass(handler->fileName());
         const QString text = documentLines(*page.document->property("allTextDocument").value<QTextDocument*>()).join('\n');
-        const QString kept = QStringLiteral("\xdce2\xdc80\xdca9");
-        QVERIFY(text.contains(kept));
-        const wordsType want = recount(QString(text).replace(kept, QStringLiteral("\n")).split('\n'));
+        QVERIFY(text.startsWith(QStringLiteral("第1章 甲\n乙丙 ab\n")));
+        const wordsType want = recount(text.split('\n'));
         QCOMPARE(QVector<int>({ counts->All(), counts->Chars(), counts->Words(), counts->Paragraphs() }),
                  QVector<int>({ want.all(), want.Chars, want.Words, want.Paragraphs }));
     }

@@ -95,6 +95,7 @@ QString normalised(QString text)
 {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     return text;
 }
 
@@ -1042,13 +1043,14 @@ private slots:
     // line it split. The oracle knows which lines the change kept.
     void reloadsCarryTheWriter()
     {
-        const QString ends[] = { QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\r") };
-        const auto bare = [](const QString& line) { return line.left(line.indexOf(QRegularExpression(QStringLiteral("[\r\n]|$")))); };
+        // A paragraph separator is a line end too, never the most frequent one.
+        const QString ends[] = { QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\r"), QStringLiteral("\u2029") };
+        const auto bare = [](const QString& line) { return line.left(line.indexOf(QRegularExpression(QStringLiteral("[\r\n\u2029]|$")))); };
         EditorPage page;
         const auto type = [&](const char* keys) { for (; *keys; ++keys) QTest::keyClick(page.window.data(), *keys); };
         for (quint32 seed = 1; seed <= quint32(environmentNumber("PENLARK_RELOAD_SEEDS", 200)); ++seed) {
             QRandomGenerator random(seed);
-            const auto line = [&](const QString& text) { return text + ends[random.bounded(3)]; };
+            const auto line = [&](const QString& text) { return text + ends[random.bounded(4)]; };
             QStringList book; // each line with its end
             for (int i = random.bounded(1, 25); i > 0; --i)
                 book << line(QStringLiteral("　　第%1行").arg(book.size()) + QString(random.bounded(4), QChar(0x5c71)));
@@ -1113,7 +1115,7 @@ private slots:
             const QString saved = QString::fromUtf8(readTestFile(path)), before = file.left(head) + (moved && best >= 0 ? end : QString()) + own + QStringLiteral("Mk") + end;
             const QString made = saved.mid(before.size(), saved.size() - before.size() - (file.size() - head));
             QVERIFY2(saved.startsWith(before) && saved.endsWith(file.mid(head))
-                    && QRegularExpression(QStringLiteral("^(\r\n|\r|\n)?\u3000*Nx") + (best < 0 ? QRegularExpression::escape(end) : QString()) + QStringLiteral("$")).match(made).hasMatch()
+                    && QRegularExpression(QStringLiteral("^(\r\n|\r|\n|\u2029)?\u3000*Nx") + (best < 0 ? QRegularExpression::escape(end) : QString()) + QStringLiteral("$")).match(made).hasMatch()
                     && saved.size() >= before.size() + file.size() - head,
                 qPrintable(where + QStringLiteral(": ") + QString::fromLatin1(saved.toUtf8().toPercentEncoding())));
         }

@@ -1051,6 +1051,10 @@ private slots:
         QCOMPARE(readFile(global::historyPath() + QLatin1Char('/') + copy), QByteArray("current"));
         QVERIFY(!f.restoreHistory(QUrl::fromLocalFile(snapshot + QStringLiteral(".missing")), QUrl::fromLocalFile(root + QStringLiteral("/第1章.txt"))));
         QCOMPARE(readFile(root + QStringLiteral("/第1章.txt")), QStringLiteral("你好").toUtf8());
+        // A copy's paragraph separators come back as they are.
+        writeFile(snapshot, "a\xe2\x80\xa9\xe2\x80\xa9" "b\n");
+        QVERIFY(f.restoreHistory(QUrl::fromLocalFile(snapshot), QUrl::fromLocalFile(root + QStringLiteral("/第1章.txt"))));
+        QCOMPARE(readFile(root + QStringLiteral("/第1章.txt")), QByteArray("a\xe2\x80\xa9\xe2\x80\xa9" "b\n"));
     }
 
     // ---- import and export --------------------------------------------------

@@ -84,7 +84,7 @@ QString withLineFeeds(QString text)
 {
     if (text.contains(QLatin1Char('\r')))
         text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
+    return text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
 }
 
 // The offset in a text read of the document's offset at (a "\r\n" is one
@@ -408,7 +408,7 @@ bool DocumentLoader::carryWriter(const Load& load, const TextFileForm& form, QSt
         // Saved only when it holds the writer's text.
         const QString run = place.runFrom >= 0 ? now.mid(place.runFrom, place.runLength) : QString();
         const int offset = fileOffset(*text, place.at);
-        const int end = text->indexOf(QRegularExpression(QStringLiteral("[\r\n]")), offset);
+        const int end = text->indexOf(QRegularExpression(QStringLiteral("[\r\n\\x{2029}]")), offset);
         const TextFileForm::LineEnd usual = form.lineEnd();
         const QString lineEnd = end >= 0 ? text->mid(end, text->midRef(end, 2) == QLatin1String("\r\n") ? 2 : 1)
             : usual == TextFileForm::LineEnd::Lf ? QStringLiteral("\n") : usual == TextFileForm::LineEnd::CrLf ? QStringLiteral("\r\n") : QStringLiteral("\r");

@@ -43,3 +43,20 @@ QByteArray LineEnds::of(const QTextDocument* document, const TextFileForm& form)
     }
     return ends;
 }
+
+QVariant LineEnds::endOf(const QTextBlock& block)
+{
+    return block.blockFormat().property(lineEndProperty);
+}
+
+void LineEnds::setEnd(QTextCursor& cursor, const QVariant& end)
+{
+    if (endOf(cursor.block()) == end)
+        return;
+    QTextBlockFormat format = cursor.blockFormat();
+    if (end.isValid())
+        format.setProperty(lineEndProperty, end);
+    else
+        format.clearProperty(lineEndProperty);
+    cursor.setBlockFormat(format);
+}

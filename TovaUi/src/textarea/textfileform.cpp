@@ -40,33 +40,34 @@ QTextCodec* codecOf(TextFileForm::Encoding encoding)
     return nullptr;
 }
 
-// Characters the document would take for line breaks of its own (a
-// paragraph separator, the frame marks): in a UTF-8 file they are kept as
-// the bytes they are, as invalid bytes are.
-bool breaksLines(uint c)
+// Characters the document would take for frame marks of its own: in a
+// UTF-8 file they are kept as the bytes they are, as invalid bytes are. A
+// paragraph separator is the line break it is, ending its line as a line
+// end of its own kind.
+bool isFrameMark(uint c)
 {
-    return c == QChar::ParagraphSeparator || c == 0xfdd0 || c == 0xfdd1;
+    return c == 0xfdd0 || c == 0xfdd1;
 }
 
-bool holdsLineBreakCharacters(const QString& text)
+bool holdsFrameMarks(const QString& text)
 {
     const ushort* data = text.utf16();
     const int size = text.size();
     bool found = false;
     for (int i = 0; i < size; ++i)
-        found |= breaksLines(data[i]);
+        found |= isFrameMark(data[i]);
     return found;
 }
 
 // UTF-8 with every invalid byte kept as its escape (and the bytes of
-// characters that would break lines); counts the valid multi-byte
+// frame marks); counts the valid multi-byte
 // characters and the invalid bytes.
 QString readUtf8Escaped(const QByteArray& bytes, int from, int* valid, int* invalid)
 {
     QString text;
     text.reserve(bytes.size() - from);
     const uchar* const begin = reinterpret_cast<const uchar*>(bytes.constData());
-    const Utf8Counts counts = appendUtf8Keeping(begin + from, begin + bytes.size(), text, [](uint c) { return breaksLines(c); },
+    const Utf8Counts counts = appendUtf8Keeping(begin + from, begin + bytes.size(), text, [](uint c) { return isFrameMark(c); },
                                                 [](uchar byte) { return QChar(ushort(0xdc00 | byte)); });
     *valid = counts.valid;
     *invalid = counts.invalid;
@@ -177,7 +178,7 @@ TextFileForm::Read TextFileForm::read(const QByteArray& bytes)
         // Valid UTF-8, as most files are: one pass of Qt's decoder.
         QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
         read.text = codecOf(Encoding::Utf8)->toUnicode(bytes.constData() + from, bytes.size() - from, &state);
-        if (state.invalidChars != 0 || state.remainingChars != 0 || holdsLineBreakCharacters(read.text)) {
+        if (state.invalidChars != 0 || state.remainingChars != 0 || holdsFrameMarks(read.text)) {
             int valid = 0;
             int invalid = 0;
             read.text = readUtf8Escaped(bytes, from, &valid, &invalid);
@@ -193,6 +194,9 @@ TextFileForm::Read TextFileForm::read(const QByteArray& bytes)
         form.m_exact = form.encodeOther(read.text.constData(), read.text.size(), false) == bytes.mid(from);
     }
     form.m_lineEnd = lineEndOf(read.text, &form.m_mixed);
+    // A UTF-8 file's paragraph separators are written back as they are,
+    // each line with its own end.
+    form.m_mixed |= form.m_encoding == Encoding::Utf8 && read.text.contains(QChar::ParagraphSeparator);
     return read;
 }
 
@@ -273,6 +277,8 @@ QByteArray TextFileForm::lineEnds(const QString& text) const
             const bool pair = i + 1 < size && data[i + 1] == QLatin1Char('\n');
             ends.append(char(pair ? LineEnd::CrLf : LineEnd::Cr));
             i += pair;
+        } else if (data[i] == QChar::ParagraphSeparator) {
+            ends.append(char(LineEnd::ParagraphSeparator));
         }
     }
     ends.append(char(m_lineEnd));
@@ -281,7 +287,12 @@ QByteArray TextFileForm::lineEnds(const QString& text) const
 
 QByteArray TextFileForm::encodeLines(const QString& text, const QByteArray& ends) const
 {
-    static const QString endTexts[3] = { QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\r") };
+    // A paragraph separator of a UTF-8 file as its bytes (held as the
+    // escapes of bytes that are no UTF-8); other encodings write it as the
+    // usual line end.
+    static const QChar separatorBytes[] = { QChar(ushort(0xdce2)), QChar(ushort(0xdc80)), QChar(ushort(0xdca9)) };
+    const QString endTexts[4] = { QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\r"),
+        m_encoding == Encoding::Utf8 ? QString(separatorBytes, 3) : QString(QChar::ParagraphSeparator) };
     // The ends written out; a line feed then stays one, a carriage return
     // is written as it is.
     QString lines;

@@ -16,8 +16,10 @@
 //   no better; otherwise it is GBK.
 // - Bytes of a UTF-8 file that are not UTF-8 are held in the text one by
 //   one as the lone surrogates U+DC80 to U+DCFF and written back as the
-//   bytes they were; so are the bytes of characters the document would
-//   take for line breaks (U+2029, U+FDD0, U+FDD1).
+//   bytes they were; so are the bytes of the characters the document
+//   would take for frame marks (U+FDD0, U+FDD1).
+// - A paragraph separator (U+2029) of a UTF-8 file is a line break with a
+//   line end of its own kind: the file has mixed line ends.
 // - A GBK, UTF-16 or UTF-32 file whose bytes do not come back when its text
 //   is written again (bytes the encoding leaves undefined, a cut last
 //   character) is not exact: the editor shows it and never writes it.
@@ -29,7 +31,8 @@ class TextFileForm
 {
 public:
     enum class Encoding { Utf8, Gbk, Utf16Le, Utf16Be, Utf32Le, Utf32Be };
-    enum class LineEnd { Lf, CrLf, Cr };
+    // ParagraphSeparator: only ever a line's own end, never the usual one.
+    enum class LineEnd { Lf, CrLf, Cr, ParagraphSeparator };
     struct Read;
 
     // Finds the form of a file's bytes and reads its text, line ends left

@@ -1,6 +1,7 @@
 #include "wholedocument.h"
 
 #include "textarea/blanklayout.h"
+#include "textarea/lineends.h"
 #include "textarea/rawtextcopy.h"
 
 #include <QSignalBlocker>
@@ -105,10 +106,17 @@ int WholeDocument::replace(int start, int end, const QString& text, bool joinUnd
         cursor.beginEditBlock();
     cursor.setPosition(start);
     cursor.setPosition(end, QTextCursor::KeepAnchor);
+    // Lines joined end as the last of them did: the line break removed
+    // takes its own line end with it.
+    const QTextBlock last = m_document->findBlock(end);
+    const bool joins = m_document->findBlock(start) != last;
+    const QVariant lastEnd = joins ? LineEnds::endOf(last) : QVariant();
     if (text.isEmpty())
         cursor.removeSelectedText();
     else
         cursor.insertText(text);
+    if (joins)
+        LineEnds::setEnd(cursor, lastEnd);
     cursor.endEditBlock();
     return length() - (before - (end - start));
 }

@@ -174,6 +174,12 @@ TestCase {
               saved: hex("第一行\r\n" + mixed.replace(/9行/g, "9列")) },
             { tag: "mixed line ends, typeset", bytes: hex("Chapter 1\r\naaa\rbbb\n\n\nccc\r\nddd\r"), typeset: true,
               saved: hex("　　Chapter 1\r\n\r\n　　aaa\r\r　　bbb\n\n　　ccc\r\n\r\n　　ddd\r") },
+            { tag: "paragraph separators, typed in the line between", bytes: hex("one\u2029\u2029two\n"), at: 4, shown: "one\n\ntwo\n",
+              saved: hex("one\u2029xy\u2029two\n") },
+            { tag: "paragraph separators, one removed", bytes: hex("one\u2029mid\u2029two\n"), at: 9, keys: [Qt.Key_Home, Qt.Key_Backspace],
+              saved: hex("one\u2029midtwo\n") },
+            { tag: "paragraph separators, one removed and put back", bytes: hex("one\u2029mid\u2029two\n"), at: 9, keys: [Qt.Key_Home, Qt.Key_Backspace],
+              undo: true, saved: hex("one\u2029mid\u2029two\n") },
             row("utf-8", x => hex("第一行" + x + lines)),
             row("utf-8, a stray byte", x => hex("第一") + "ff" + hex("行" + x + lines)),
             row("utf-8, a stray byte ending the line", x => hex("第一行") + "ff" + hex(x + lines)),
@@ -193,10 +199,18 @@ TestCase {
         notices.clear()
         var page = openLoaded(url)
         var edit = page.textArea.textEdit
-        var r = edit.positionToRectangle(1)
+        if (row.shown)
+            compare(edit.text, row.shown)
+        var r = edit.positionToRectangle(row.at || 1)
         mouseClick(edit, edit.width - 30, r.y + r.height / 2)
         findChild(page, "saveTimer").interval = row.far ? 100000 : 50
-        if (row.replace) {
+        if (row.keys) {
+            row.keys.forEach(k => keyClick(k))
+            if (row.undo) {
+                tryVerify(function() { return fixture.readHex(url) !== row.bytes }, 3000)
+                keyClick(Qt.Key_Z, Qt.ControlModifier)
+            }
+        } else if (row.replace) {
             mainWindow.replace()
             page.findWidget.findField.text = row.replace[0]
             page.findWidget.replaceField.text = row.replace[1]
