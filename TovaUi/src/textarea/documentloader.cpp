@@ -372,7 +372,12 @@ bool DocumentLoader::carryWriter(const Load& load, const TextFileForm& form, QSt
 {
     const QString now = m_parts.whole->text();
     const int cursor = m_parts.selection->whole().cursor;
-    const LinePlaces::Place place = LinePlaces(now, withLineFeeds(*text)).place(cursor, m_parts.whole->document()->isModified() ? m_parts.typing->typedFrom(cursor) : -1);
+    const bool unsaved = m_parts.whole->document()->isModified();
+    LinePlaces::Place place = LinePlaces(now, withLineFeeds(*text)).place(cursor, unsaved ? m_parts.typing->typedFrom(cursor) : -1);
+    // A saved text is the file's: what the other program made of it is
+    // taken as it is, and nothing of it carried over.
+    if (!unsaved)
+        place.runFrom = -1, place.runLength = 0;
     *cursorAt = place.at;
     // Keys typed while the file was read: the one run of text in which the
     // writer's text differs from the one the reload began with.

@@ -571,6 +571,9 @@ TestCase {
             { tag: "the writer's line deleted", how: "deleted", change: "sed -i '/第5行/d' \"$1\"", line: 5, gone: true },
             { tag: "a line inserted and one removed above", how: "deleted", change: "sed -i '2d;3i\\新的一行' \"$1\"", line: 5 },
             { tag: "no final line end, the top changed", how: "deleted", change: "sed -i 's/第1章/新1章/' \"$1\"", line: 20 },
+            // Typed after the last line end and saved, then the other program's version written back.
+            { tag: "saved typing removed by another program", how: "written back", change: "sed -i '$d' \"$1\"" },
+            { tag: "saved typing, the file emptied", how: "written back", change: ": >\"$1\"", empty: true },
             { tag: "keys typed while the reload reads", how: "held" },
             { tag: "keys typed in two places while the reload reads", how: "held", elsewhere: true },
             { tag: "typing while appended every 0.25 s", how: "steady", every: 0.25 },
@@ -643,6 +646,25 @@ TestCase {
             var before = data.gone ? lines[data.line - 1] + "\nQzCUR" : mark
             verify(saved.indexOf(before + "QzNEXT\n") >= 0, saved)
             compare(saved.replace(/QzNEXT\n\n?\u3000*QzLINE/, "").replace(/\n?QzCUR/, ""), theirs.replace(/\n?QzCUR/, ""))
+            return
+        }
+        if (data.how === "written back") {
+            // Reloaded as it is, unmodified; nothing of the saved typing is written over it.
+            if (data.empty) {
+                verify(fixture.sh(data.change, url))
+                tryVerify(function() { return !page.loading && page.document.allText.indexOf("第") < 0 }, 5000)
+            }
+            var theirs = fixture.read(url)
+            page.textArea.textEdit.forceActiveFocus()
+            page.document.gotoEnd()
+            typeText("ZZ")
+            mainWindow.saveAll()
+            verify(fixture.read(url).indexOf("ZZ") >= 0)
+            verify(fixture.sh(data.change, url))
+            compare(fixture.read(url), theirs)
+            tryVerify(function() { return !page.loading && page.document.allText.indexOf("ZZ") < 0 && !page.isModified }, 5000, page.document.allText.slice(-20))
+            mainWindow.saveAll()
+            compare(fixture.read(url), theirs)
             return
         }
         if (data.how === "held") {
