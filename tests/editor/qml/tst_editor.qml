@@ -203,7 +203,10 @@ TestCase {
             page.findWidget.askReplaceAll()
             page.findWidget.confirmSheet.accept()
         } else if (row.typeset) {
+            // The history copy taken first holds the text with its own line ends.
+            verify(fixture.sh("cp \"$1\" \"$1.x\"", url))
             keyClick(Qt.Key_9, Qt.ControlModifier)
+            verify(fixture.sh("find \"$HOME\" -path '*History*' -type f -exec cmp -s {} \"$1.x\" \\; -print | grep -q .", url))
         } else if (row.far) {
             typeText("xy")
             r = edit.positionToRectangle(edit.text.indexOf(row.far))
