@@ -329,6 +329,9 @@ void DocumentLoader::textRead(const Load& load, const DocumentRead& read)
     int cursorAt = load.cursor;
     QString text = read.text;
     bool carried = false;
+    // No keys while the file was read: the writer's text is all in the copy
+    // taken before the reload.
+    const bool copied = reload && m_parts.whole->revision() == load.revision;
     if (reload) {
         if (!file->isHtml())
             carried = carryWriter(load, read.form, &text, &cursorAt);
@@ -364,8 +367,11 @@ void DocumentLoader::textRead(const Load& load, const DocumentRead& read)
         window->connectEditAndAllDocument(true);
     // What the writer typed that the file has not got is the writer's to
     // save.
-    if (carried)
+    if (carried) {
         m_parts.whole->document()->setModified(true);
+        if (copied)
+            file->keptAsItIs();
+    }
 }
 
 bool DocumentLoader::carryWriter(const Load& load, const TextFileForm& form, QString* text, int* cursorAt)

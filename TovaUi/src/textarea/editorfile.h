@@ -119,6 +119,9 @@ public:
     // A copy of the text the file does not hold (once per edit revision);
     // its path, empty when nothing could take it.
     QString keepUnsaved();
+    // The text as it is holds nothing of the writer's that the last copy
+    // has not got: the next copy is made after the writer's next edit.
+    void keptAsItIs();
     // The text as its file would hold it: its encoding, each line's end.
     QByteArray encodedText() const;
 

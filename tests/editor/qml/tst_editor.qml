@@ -579,6 +579,7 @@ TestCase {
             { tag: "saved typing, the file emptied", how: "written back", change: ": >\"$1\"", empty: true },
             { tag: "keys typed while the reload reads", how: "held" },
             { tag: "keys typed in two places while the reload reads", how: "held", elsewhere: true },
+            { tag: "three appends after one unsaved word", how: "steady", once: true },
             { tag: "typing while appended every 0.25 s", how: "steady", every: 0.25 },
             { tag: "typing while appended every 1 s", how: "steady", every: 1 },
             { tag: "typing in the line appended to every 0.25 s", how: "steady", every: 0.25, own: true },
@@ -704,7 +705,19 @@ TestCase {
         }
         if (data.how === "steady") {
             // A writer at ten keys a second, Enter after each word: every word whole in the chapter or in a copy named.
-            findChild(page, "saveTimer").interval = 50
+            findChild(page, "saveTimer").interval = data.once ? 100000 : 50
+            if (data.once) { // one copy names the word, however many reloads carry it
+                page.document.gotoEnd()
+                typeText("QzONCE")
+                for (var i = 1; i <= 3; ++i) {
+                    verify(fixture.sh("echo 另一个程序写的第" + i + "行 >>\"$1\"", url))
+                    tryVerify(function() { return !page.loading && page.document.allText.indexOf("写的第" + i + "行") > 0 }, 5000)
+                }
+                var named = notices.signalArguments.map(function(told) { return String(told[0]) }).filter(function(told) { return told.indexOf("已存入：") >= 0 })
+                verify(named.length > 1 && named.every(function(told) { return told === named[0] }), JSON.stringify(named))
+                verify(fixture.readPath(named[0].substring(named[0].indexOf("已存入：") + 4)).indexOf("QzONCE") >= 0)
+                return
+            }
             // Own: the other program appends to the line the writer types at the end of, words between spaces.
             var last = (data.own ? " 另" : "另一个程序的第") + Math.round(8 / data.every) + (data.own ? "" : "行")
             if (data.own)
