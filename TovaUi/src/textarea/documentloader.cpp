@@ -329,6 +329,9 @@ void DocumentLoader::textRead(const Load& load, const DocumentRead& read)
     int cursorAt = load.cursor;
     QString text = read.text;
     bool carried = false;
+    // No keys while the file was read: the writer's text is all in the copy
+    // taken before the reload.
+    const bool copied = reload && m_parts.whole->revision() == load.revision;
     if (reload) {
         if (!file->isHtml())
             carried = carryWriter(load, read.form, &text, &cursorAt);
@@ -364,15 +367,23 @@ void DocumentLoader::textRead(const Load& load, const DocumentRead& read)
         window->connectEditAndAllDocument(true);
     // What the writer typed that the file has not got is the writer's to
     // save.
-    if (carried)
+    if (carried) {
         m_parts.whole->document()->setModified(true);
+        if (copied)
+            file->keptAsItIs();
+    }
 }
 
 bool DocumentLoader::carryWriter(const Load& load, const TextFileForm& form, QString* text, int* cursorAt)
 {
     const QString now = m_parts.whole->text();
     const int cursor = m_parts.selection->whole().cursor;
-    const LinePlaces::Place place = LinePlaces(now, withLineFeeds(*text)).place(cursor, m_parts.whole->document()->isModified() ? m_parts.typing->typedFrom(cursor) : -1);
+    const bool unsaved = m_parts.whole->document()->isModified();
+    LinePlaces::Place place = LinePlaces(now, withLineFeeds(*text)).place(cursor, unsaved ? m_parts.typing->typedFrom(cursor) : -1);
+    // A saved text is the file's: what the other program made of it is
+    // taken as it is, and nothing of it carried over.
+    if (!unsaved)
+        place.runFrom = -1, place.runLength = 0;
     *cursorAt = place.at;
     // Keys typed while the file was read: the one run of text in which the
     // writer's text differs from the one the reload began with.

@@ -567,6 +567,12 @@ QString EditorFile::keepUnsaved()
     return m_keptPath;
 }
 
+void EditorFile::keptAsItIs()
+{
+    if (!m_keptPath.isEmpty())
+        m_keptRevision = m_parts.whole->revision();
+}
+
 void EditorFile::takeFileRead(const FileIdentity& file, const TextFileForm& form)
 {
     m_identity = file;

@@ -119,6 +119,11 @@ public:
     // A copy of the text the file does not hold (once per edit revision);
     // its path, empty when nothing could take it.
     QString keepUnsaved();
+    // The text as it is holds nothing of the writer's that the last copy
+    // has not got: the next copy is made after the writer's next edit.
+    void keptAsItIs();
+    // The text as its file would hold it: its encoding, each line's end.
+    QByteArray encodedText() const;
 
 public slots:
     void doSetFile();
@@ -144,7 +149,6 @@ private:
     // typing carried into it; false, told, when its read does not come back.
     bool reloadIn();
     void followSavedFile(const QString& path);
-    QByteArray encodedText() const;
     // The bytes of the whole document's text (or raw text) in the file's
     // form, each line with its own end.
     QByteArray bytesOf(const QString& text) const;

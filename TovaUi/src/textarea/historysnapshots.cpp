@@ -200,7 +200,9 @@ QString HistorySnapshots::keepBeforeReplacing()
         }
     }
     if (!text.trimmed().isEmpty()) {
-        const Kept kept = keep(historyDir(), filePath, text.toUtf8(), library());
+        // In the file's own form, so that a restore changes no line end.
+        const QByteArray bytes = m_parts.file->isHtml() ? text.toUtf8() : m_parts.file->encodedText();
+        const Kept kept = keep(historyDir(), filePath, bytes, library());
         if (kept.path.isEmpty())
             return kept.error;
     }

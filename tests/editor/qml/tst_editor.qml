@@ -217,7 +217,10 @@ TestCase {
             page.findWidget.askReplaceAll()
             page.findWidget.confirmSheet.accept()
         } else if (row.typeset) {
+            // The history copy taken first holds the text with its own line ends.
+            verify(fixture.sh("cp \"$1\" \"$1.x\"", url))
             keyClick(Qt.Key_9, Qt.ControlModifier)
+            verify(fixture.sh("find \"$HOME\" -path '*History*' -type f -exec cmp -s {} \"$1.x\" \\; -print | grep -q .", url))
         } else if (row.far) {
             typeText("xy")
             r = edit.positionToRectangle(edit.text.indexOf(row.far))
@@ -585,8 +588,12 @@ TestCase {
             { tag: "the writer's line deleted", how: "deleted", change: "sed -i '/第5行/d' \"$1\"", line: 5, gone: true },
             { tag: "a line inserted and one removed above", how: "deleted", change: "sed -i '2d;3i\\新的一行' \"$1\"", line: 5 },
             { tag: "no final line end, the top changed", how: "deleted", change: "sed -i 's/第1章/新1章/' \"$1\"", line: 20 },
+            // Typed after the last line end and saved, then the other program's version written back.
+            { tag: "saved typing removed by another program", how: "written back", change: "sed -i '$d' \"$1\"" },
+            { tag: "saved typing, the file emptied", how: "written back", change: ": >\"$1\"", empty: true },
             { tag: "keys typed while the reload reads", how: "held" },
             { tag: "keys typed in two places while the reload reads", how: "held", elsewhere: true },
+            { tag: "three appends after one unsaved word", how: "steady", once: true },
             { tag: "typing while appended every 0.25 s", how: "steady", every: 0.25 },
             { tag: "typing while appended every 1 s", how: "steady", every: 1 },
             { tag: "typing in the line appended to every 0.25 s", how: "steady", every: 0.25, own: true },
@@ -659,6 +666,25 @@ TestCase {
             compare(saved.replace(/QzNEXT\n\n?\u3000*QzLINE/, "").replace(/\n?QzCUR/, ""), theirs.replace(/\n?QzCUR/, ""))
             return
         }
+        if (data.how === "written back") {
+            // Reloaded as it is, unmodified; nothing of the saved typing is written over it.
+            if (data.empty) {
+                verify(fixture.sh(data.change, url))
+                tryVerify(function() { return !page.loading && page.document.allText.indexOf("第") < 0 }, 5000)
+            }
+            var theirs = fixture.read(url)
+            page.textArea.textEdit.forceActiveFocus()
+            page.document.gotoEnd()
+            typeText("ZZ")
+            mainWindow.saveAll()
+            verify(fixture.read(url).indexOf("ZZ") >= 0)
+            verify(fixture.sh(data.change, url))
+            compare(fixture.read(url), theirs)
+            tryVerify(function() { return !page.loading && page.document.allText.indexOf("ZZ") < 0 && !page.isModified }, 5000, page.document.allText.slice(-20))
+            mainWindow.saveAll()
+            compare(fixture.read(url), theirs)
+            return
+        }
         if (data.how === "held") {
             // The other program's version is renamed over the chapter with a lease on it, so the reload waits to
             // read it; keys typed meanwhile are taken, and land in the writer's line (or, after an Enter, in a copy).
@@ -693,7 +719,19 @@ TestCase {
         }
         if (data.how === "steady") {
             // A writer at ten keys a second, Enter after each word: every word whole in the chapter or in a copy named.
-            findChild(page, "saveTimer").interval = 50
+            findChild(page, "saveTimer").interval = data.once ? 100000 : 50
+            if (data.once) { // one copy names the word, however many reloads carry it
+                page.document.gotoEnd()
+                typeText("QzONCE")
+                for (var i = 1; i <= 3; ++i) {
+                    verify(fixture.sh("echo 另一个程序写的第" + i + "行 >>\"$1\"", url))
+                    tryVerify(function() { return !page.loading && page.document.allText.indexOf("写的第" + i + "行") > 0 }, 5000)
+                }
+                var named = notices.signalArguments.map(function(told) { return String(told[0]) }).filter(function(told) { return told.indexOf("已存入：") >= 0 })
+                verify(named.length > 1 && named.every(function(told) { return told === named[0] }), JSON.stringify(named))
+                verify(fixture.readPath(named[0].substring(named[0].indexOf("已存入：") + 4)).indexOf("QzONCE") >= 0)
+                return
+            }
             // Own: the other program appends to the line the writer types at the end of, words between spaces.
             var last = (data.own ? " 另" : "另一个程序的第") + Math.round(8 / data.every) + (data.own ? "" : "行")
             if (data.own)
