@@ -150,7 +150,7 @@ MainWindow {
             folderAccountLoader.item.visible = true
     }
     function showShutdown() {
-        saveAll()
+        saveAllNoTips()
         shutdownLoader.active = true
         showItem(shutdownLoader.item)
     }
@@ -550,7 +550,9 @@ MainWindow {
             return
         }
         mainCloseing()
-        saveAll()
+        // Not the writer's Ctrl+S: a document whose file was deleted is not
+        // written back by a quit; its text is kept in a copy.
+        saveAllNoTips()
         countly.stop()
         cglobal.cleanHistoryPath()
         if (settingValue("cloudOnQuit", false) === true && settingValue("useCloud", false) === true
