@@ -4,6 +4,7 @@
 #include "files/files.h"
 #include "files/librarypath.h"
 #include "support/filenamecodec.h"
+#include "support/log.h"
 #include "support/userfile.h"
 #include "TovaUi/textarea/copyrecords.h"
 #include "TovaUi/textarea/historysnapshots.h"
@@ -200,11 +201,17 @@ bool HistoryRestore::restoreInto(const QUrl& copy, const QString& path, QString*
     // A deleted document comes back at its own place, its book with it,
     // and its copies are its own again.
     const bool back = !QFileInfo::exists(path);
+    const QString folder = QFileInfo(path).absolutePath();
+    const bool bookBack = !QFileInfo::exists(folder) && LibraryPath::contains(folder);
     const UserFile::Result written = UserFile::write(path, form.encode(text), UserFile::CreateFolder);
     if (!written) {
         reason = written.error;
         return false;
     }
+    // A book made again is a book: a folder with its index.
+    const QString index = folder + QStringLiteral("/index.txt");
+    if (bookBack && !LibraryPath::taken(index) && !LibraryPath::createEmptyFile(index))
+        logWarning(lcFiles) << "the index of the book made again for" << path << "cannot be made";
     if (back)
         CopyRecords::restored(copy.toLocalFile(), global::documentPath());
     failed.dismiss();

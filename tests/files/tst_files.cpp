@@ -1056,6 +1056,9 @@ private slots:
         QCOMPARE(readFile(global::historyPath() + QLatin1Char('/') + copy), QByteArray("current"));
         QVERIFY(!f.restoreHistory(QUrl::fromLocalFile(snapshot + QStringLiteral(".missing")), QUrl::fromLocalFile(root + QStringLiteral("/第1章.txt"))));
         QCOMPARE(readFile(root + QStringLiteral("/第1章.txt")), QStringLiteral("你好").toUtf8());
+        // Into a book that was deleted: the book is made again, with its index.
+        QVERIFY(f.restoreHistory(QUrl::fromLocalFile(snapshot), QUrl::fromLocalFile(root + QStringLiteral("/Gone/第1章.txt"))));
+        QVERIFY(QFileInfo(root + QStringLiteral("/Gone/index.txt")).isFile());
     }
 
     // ---- import and export --------------------------------------------------
