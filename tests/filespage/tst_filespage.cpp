@@ -718,7 +718,9 @@ private slots:
             QTRY_COMPARE(text().replace(QRegularExpression("([^\n])\n$"), "\\1"), page->property("preview").toString().replace(QRegularExpression("([^\n])\n$"), "\\1"));
             QMap<QString, QByteArray> now = documents();
             now.remove(document);
-            now.remove(document.section('/', 0, -2)); // its book, made again
+            now.remove(document.section('/', 0, -2)); // its book, made again, with its index
+            if (!others.contains(document.section('/', 0, -2) + "/index.txt"))
+                now.remove(document.section('/', 0, -2) + "/index.txt");
             QVERIFY2(now == others, qPrintable(snapshotDifference(others, now)));
             // Every text it held before is in its History (none for a deleted chapter), and the notice says so.
             QStringList kept;
