@@ -152,7 +152,7 @@ MainWindow {
             folderAccountLoader.item.visible = true
     }
     function showShutdown() {
-        saveAll()
+        saveAllNoTips()
         shutdownLoader.active = true
         showItem(shutdownLoader.item)
     }
@@ -552,7 +552,9 @@ MainWindow {
             return
         }
         mainCloseing()
-        saveAll()
+        // Not the writer's Ctrl+S: a document whose file was deleted is not
+        // written back by a quit; its text is kept in a copy.
+        saveAllNoTips()
         countly.stop()
         cglobal.cleanHistoryPath()
         if (settingValue("cloudOnQuit", false) === true && settingValue("useCloud", false) === true

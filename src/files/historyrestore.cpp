@@ -4,6 +4,7 @@
 #include "files/files.h"
 #include "files/librarypath.h"
 #include "support/filenamecodec.h"
+#include "support/log.h"
 #include "support/userfile.h"
 #include "TovaUi/textarea/copyrecords.h"
 #include "TovaUi/textarea/historysnapshots.h"
@@ -201,6 +202,8 @@ bool HistoryRestore::restoreInto(const QUrl& copy, const QString& path, QString*
     // and its copies are its own again. The copy's paragraph separators are
     // written back as they are, its other line breaks with the file's line end.
     const bool back = !QFileInfo::exists(path);
+    const QString folder = QFileInfo(path).absolutePath();
+    const bool bookBack = !QFileInfo::exists(folder) && LibraryPath::contains(folder);
     QByteArray ends = form.lineEnds(text);
     ends.replace(char(TextFileForm::LineEnd::Lf), char(form.lineEnd()));
     const bool separators = ends.contains(char(TextFileForm::LineEnd::ParagraphSeparator));
@@ -209,6 +212,10 @@ bool HistoryRestore::restoreInto(const QUrl& copy, const QString& path, QString*
         reason = written.error;
         return false;
     }
+    // A book made again is a book: a folder with its index.
+    const QString index = folder + QStringLiteral("/index.txt");
+    if (bookBack && !LibraryPath::taken(index) && !LibraryPath::createEmptyFile(index))
+        logWarning(lcFiles) << "the index of the book made again for" << path << "cannot be made";
     if (back)
         CopyRecords::restored(copy.toLocalFile(), global::documentPath());
     failed.dismiss();

@@ -1018,6 +1018,9 @@ private slots:
         QTest::addRow("a book's index") << "Book---5.txt" << "" << "Book/index.txt";
         QTest::addRow("deleted since") << "第9章---5.txt" << "" << "第9章.txt";
         QTest::addRow("several of its name") << "第1章---5.txt" << "" << "";
+        // A note another hand wrote is not read: the copy is known by its name.
+        QTest::addRow("noted out of the folder") << QStringLiteral("第9章---5.txt Bk/x%1y/../../e.txt").arg(QChar(0)) << "" << "第9章.txt";
+        QTest::addRow("noted absolute") << "第9章---5.txt /tmp/abs6.txt" << "" << "第9章.txt";
     }
     void documentOfACopy()
     {
@@ -1025,6 +1028,8 @@ private slots:
         QFETCH(QString, current);
         QFETCH(QString, document);
         const QString root = useDocuments({ "第1章.txt", "Book/第1章.txt", "Book/index.txt", "Book/Other.md" });
+        writeFile(global::historyPath() + QStringLiteral("/.sources"), copy.toUtf8() + '\n');
+        copy = copy.section(' ', 0, 0);
         files f;
         m_messages.clear();
         const QUrl found = f.historyDocument(QUrl::fromLocalFile(global::historyPath() + '/' + copy), current.isEmpty() ? QUrl() : QUrl::fromLocalFile(root + '/' + current));
@@ -1055,6 +1060,9 @@ private slots:
         writeFile(snapshot, "a\xe2\x80\xa9\xe2\x80\xa9" "b\n");
         QVERIFY(f.restoreHistory(QUrl::fromLocalFile(snapshot), QUrl::fromLocalFile(root + QStringLiteral("/第1章.txt"))));
         QCOMPARE(readFile(root + QStringLiteral("/第1章.txt")), QByteArray("a\xe2\x80\xa9\xe2\x80\xa9" "b\n"));
+        // Into a book that was deleted: the book is made again, with its index.
+        QVERIFY(f.restoreHistory(QUrl::fromLocalFile(snapshot), QUrl::fromLocalFile(root + QStringLiteral("/Gone/第1章.txt"))));
+        QVERIFY(QFileInfo(root + QStringLiteral("/Gone/index.txt")).isFile());
     }
 
     // ---- import and export --------------------------------------------------

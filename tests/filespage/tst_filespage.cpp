@@ -581,6 +581,7 @@ private slots:
         QTest::addRow("title bar, a renamed chapter's history") << "title bar" << "序.txt" << QStringList { "open:Ch.1 Start.txt", "selectall", "type:Qz", "rename:Ch.1 Start.txt=序.txt" } << "@Ch.1 Start.txt" << QStringList { "Ch.1 Start.txt" };
         QTest::addRow("title bar, a book renamed into a deleted book's name, none of its copies") << "title bar" << "Book3/第1章.txt" << QStringList { "open:Book2/第1章.txt", "selectall", "delete:Book3", "rename:Book2=Book3" } << "@Book2/第1章.txt" << QStringList { "Book2/第1章.txt" };
         QTest::addRow("title bar, into a tab whose file was deleted") << "title bar" << "Chapter 4.txt" << QStringList { "open:Chapter 4.txt", "type:Qz", "save", "outside:" } << "Chapter 4---100.txt" << QStringList { "Chapter 4---100.txt" };
+        QTest::addRow("Tools, the copy of unsaved typing kept as another program deleted the chapter") << "tools" << "Chapter 4.txt" << QStringList { "open:Chapter 4.txt", "type:Qz", "outside:" } << "@Chapter 4.txt" << all + QStringList { "Chapter 4.txt" };
     }
     void restoredFromTheHistoryPage()
     {
@@ -717,7 +718,9 @@ private slots:
             QTRY_COMPARE(text().replace(QRegularExpression("([^\n])\n$"), "\\1"), page->property("preview").toString().replace(QRegularExpression("([^\n])\n$"), "\\1"));
             QMap<QString, QByteArray> now = documents();
             now.remove(document);
-            now.remove(document.section('/', 0, -2)); // its book, made again
+            now.remove(document.section('/', 0, -2)); // its book, made again, with its index
+            if (!others.contains(document.section('/', 0, -2) + "/index.txt"))
+                now.remove(document.section('/', 0, -2) + "/index.txt");
             QVERIFY2(now == others, qPrintable(snapshotDifference(others, now)));
             // Every text it held before is in its History (none for a deleted chapter), and the notice says so.
             QStringList kept;

@@ -271,6 +271,9 @@ private:
             }
             QMap<QString, QByteArray> now = documents();
             now.remove(into);
+            const QString index = into.section('/', 0, -2) + QStringLiteral("/index.txt"); // its book made again
+            if (into.contains('/') && !others.contains(index) && now.value(index).isEmpty())
+                now.remove(index);
             if (now != others)
                 return m_done + QStringLiteral(": another document changed");
             problem = kept(into, was);

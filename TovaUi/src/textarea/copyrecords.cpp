@@ -23,10 +23,22 @@ QByteArray stored(const QString& documentPath, const QString& library)
     return QFile::encodeName(written).toPercentEncoding("/");
 }
 
+// A noted path read back: a document's path inside the document folder,
+// else empty. A line another hand wrote (a NUL that would cut it short, a
+// path out of the folder or to no document) is refused as a whole.
 QString loaded(const QByteArray& field, const QString& library)
 {
-    const QString path = QFile::decodeName(QByteArray::fromPercentEncoding(field));
-    return path.startsWith(QLatin1Char('/')) ? path : clean(library) + QLatin1Char('/') + path;
+    const QByteArray bytes = QByteArray::fromPercentEncoding(field);
+    if (bytes.isEmpty() || bytes.contains('\0') || bytes.startsWith('/'))
+        return QString();
+    for (const QByteArray& segment : bytes.split('/')) {
+        if (segment.isEmpty() || segment == "." || segment == "..")
+            return QString();
+    }
+    const QString path = QFile::decodeName(bytes);
+    if (!path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) && !path.endsWith(QLatin1String(".md"), Qt::CaseInsensitive))
+        return QString();
+    return clean(library) + QLatin1Char('/') + path;
 }
 
 } // namespace
@@ -54,8 +66,9 @@ QMap<QString, CopyRecords::Entry> CopyRecords::entries(const QString& folder, co
         const QList<QByteArray> fields = line.split(' ');
         if (fields.size() < 2 || fields.first().isEmpty())
             continue;
-        entries.insert(QFile::decodeName(QByteArray::fromPercentEncoding(fields.at(0))),
-                       Entry { loaded(fields.at(1), library), fields.value(2) });
+        const QString path = loaded(fields.at(1), library);
+        if (!path.isEmpty())
+            entries.insert(QFile::decodeName(QByteArray::fromPercentEncoding(fields.at(0))), Entry { path, fields.value(2) });
     }
     return entries;
 }
@@ -89,6 +102,9 @@ bool CopyRecords::write(const QString& folder, const QMap<QString, Entry>& entri
 
 bool CopyRecords::note(const QString& copyPath, const QString& documentPath, const QString& library)
 {
+    // A document outside the document folder is known by its copies' name only.
+    if (!clean(documentPath).startsWith(clean(library) + QLatin1Char('/')))
+        return true;
     const QFileInfo copy(copyPath);
     const QString folder = copy.absolutePath();
     QMap<QString, Entry> all = entries(folder, library);

@@ -7,9 +7,10 @@
 
 // Which document each copy the program keeps came from. Beside the copies
 // (the history folder, the program's own folder for unsaved text) a small
-// index notes, per copy file name, the document's path: relative to the
-// document folder when it lies in it, else absolute; kept as the bytes of
-// the name, so that no codec changes it. Moves of documents made in the
+// index notes, per copy file name, the document's path relative to the
+// document folder (a document outside it is known by its copies' name
+// only); kept as the bytes of the name, so that no codec changes it. A line
+// whose path leaves the folder or names no document is not read. Moves of documents made in the
 // program move the entries with them. The copies of a document deleted in
 // the program are marked with that deletion: they stay its own, not those
 // of a document later at its path, until they are restored there. Copies

@@ -75,6 +75,7 @@ void EditorFile::setFileName(const QUrl& url)
     m_fileName = url;
     m_identity = FileIdentity();
     m_gone = false;
+    m_goneCopy.clear();
     m_parts.loader->readEarly(url);
     m_loadTimer->start();
 }
@@ -358,7 +359,7 @@ void EditorFile::savedInBackground(quint64 ticket, const QString& path, bool sup
 void EditorFile::followSavedFile(const QString& path)
 {
     Q_UNUSED(path)
-    m_gone = false;
+    fileBack();
     emit m_parts.document->fileDeleted(m_fileName, false);
     setLastModification(m_identity.modified());
     unwatchFile();
@@ -469,7 +470,7 @@ void EditorFile::checkFile(bool tell)
         return;
     case FileIdentity::Seen::Same:
         if (m_gone) { // moved back
-            m_gone = false;
+            fileBack();
             unwatchFile();
             watchFile();
             emit m_parts.document->fileDeleted(m_fileName, false);
@@ -487,7 +488,7 @@ void EditorFile::checkFile(bool tell)
 bool EditorFile::changedOutside(const QString& path, bool tell)
 {
     if (m_gone) {
-        m_gone = false;
+        fileBack();
         unwatchFile();
         watchFile();
         emit m_parts.document->fileDeleted(m_fileName, false);
@@ -547,10 +548,24 @@ void EditorFile::fileGone(const QString& path)
     if (!modified())
         return;
     const QString kept = keepUnsaved();
+    if (!kept.isEmpty()) {
+        m_parts.history->documentGone(kept, path);
+        m_goneCopy = kept;
+    }
     if (kept.isEmpty())
         message::show(Message::TipsError, LazyTextDocument::tr("文件已被移动或删除，未保存的修改无处存放，仍在编辑器中。"), 8000);
     else
         message::show(Message::TipsError, LazyTextDocument::tr("文件已被移动或删除，未保存的修改已存入：%1").arg(kept), 8000);
+}
+
+// The file is at its path again (put back, written again): the copies
+// marked as a deleted document's when it went are its own again.
+void EditorFile::fileBack()
+{
+    m_gone = false;
+    if (!m_goneCopy.isEmpty())
+        m_parts.history->documentBack(m_goneCopy, localPath());
+    m_goneCopy.clear();
 }
 
 QString EditorFile::keepUnsaved()

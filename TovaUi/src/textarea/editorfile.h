@@ -138,6 +138,7 @@ private:
     // history first. False when it could be kept nowhere (the text stays).
     bool changedOutside(const QString& path, bool tell);
     void fileGone(const QString& path);
+    void fileBack();
     // The file or its folder may not be read: told once until it can be,
     // nothing copied, nothing written.
     void fileUnreadable(const QString& path, bool asked);
@@ -187,6 +188,7 @@ private:
     bool m_writeFailing = false;
     quint64 m_keptRevision = ~quint64(0);
     QString m_keptPath;
+    QString m_goneCopy; // the copy kept when the file went, while it is gone
 };
 
 #endif

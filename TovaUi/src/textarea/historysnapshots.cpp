@@ -228,6 +228,17 @@ QString HistorySnapshots::fallbackFolder()
     return fallback();
 }
 
+void HistorySnapshots::documentGone(const QString& copy, const QString& documentPath)
+{
+    const QString library = historyDir().isEmpty() ? QFileInfo(documentPath).absolutePath() : this->library();
+    CopyRecords::deleted(QFileInfo(copy).absolutePath(), documentPath, library);
+}
+
+void HistorySnapshots::documentBack(const QString& copy, const QString& documentPath)
+{
+    CopyRecords::restored(copy, historyDir().isEmpty() ? QFileInfo(documentPath).absolutePath() : library());
+}
+
 QString HistorySnapshots::keepUnsaved(const QString& filePath, const QByteArray& bytes)
 {
     const QString library = historyDir().isEmpty() ? QFileInfo(filePath).absolutePath() : this->library();

@@ -59,6 +59,12 @@ public:
     // what the document holds, in the editor and, when it differs, in its
     // file, made sure to be in its history. Empty when it is; else why not.
     QString keepBeforeReplacing();
+    // The document at documentPath, of which copy was kept, was deleted by
+    // another program: its copies beside copy are a deleted document's
+    // (no document later made at its path lists them). back: its file is
+    // there again, and they are its own again.
+    void documentGone(const QString& copy, const QString& documentPath);
+    void documentBack(const QString& copy, const QString& documentPath);
 
     // A copy of bytes as the document at documentPath held them, in
     // folder, noted as the document's: an existing copy of the document

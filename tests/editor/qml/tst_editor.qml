@@ -416,6 +416,8 @@ TestCase {
         verify(fixture.sh("rm \"$1\"", url))
         tryCompare(page, "deleted", true, 3000)
         verify(tabs.tabTitle(page).indexOf(" (已删除)") > 0)
+        // Nor does the quit's save write it back.
+        verify(!tabs.saveAllNoTips())
         // The question says where the text is kept; No keeps the tab, Yes closes it.
         for (var answer = 0; answer < 2; ++answer) {
             mainWindow.closeDocument()
@@ -427,7 +429,7 @@ TestCase {
             tryVerify(function() { return findChild(tabs, "closeDeletedQuestion") === null })
             compare(tabs.count, 1 - answer)
         }
-        // Closing wrote no file back.
+        // Closing and quitting wrote no file back.
         verify(fixture.sh("! test -e \"$1\"", url))
         // A writable file closes after its save.
         var other = newFile("fine\n")

@@ -13,7 +13,7 @@ TestCase {
 
     property var win: null
 
-    SignalSpy { id: saveAllSpy; signalName: "saveAll" }
+    SignalSpy { id: saveAllSpy; signalName: "saveAllNoTips" }
     SignalSpy { id: openFileSpy; signalName: "openFile" }
     SignalSpy { id: closeDocumentSpy; signalName: "closeDocument" }
     SignalSpy { id: openWidgetSpy; signalName: "openWidget" }
