@@ -267,9 +267,11 @@ void RoomModel::showRows()
     for (const UserDayData& r : qAsConst(m_records))
         if (r.Words != 0 || r.unavailable || (!me.isEmpty() && r.ID == me))
             kept << r;
-    const bool ranked = settled();
-    if (kept.isEmpty() || (m_ranked && !ranked))
+    // A refresh after a complete ranking keeps that one shown, without the
+    // note, until its own is complete.
+    if (kept.isEmpty() || (m_ranked && m_batch != 0))
         return;
+    const bool ranked = settled();
     setIncomplete(m_batch != 0);
     m_ranked = m_ranked || m_batch == 0;
     // Ranked by words; the unavailable ones, of which nothing is known, last.

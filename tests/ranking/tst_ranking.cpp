@@ -1277,7 +1277,7 @@ private slots:
     // shown first, and the ranking says it is incomplete while the slow ones
     // come, until they are given up at their deadline. Left or signed out
     // meanwhile, the room gets no more requests. A refresh keeps the ranks
-    // shown. A room of 12 all slow gets every record, and says it is
+    // shown, without the note. A room of 12 all slow gets every record, and says it is
     // incomplete from the first row on.
     void sixSlowAmong200(int stepMs, int padding, const QString& then)
     {
@@ -1306,8 +1306,10 @@ private slots:
         };
         bool unranked = false; // a row without its rank while no one is slow
         bool noteWithFirstRow = false;
+        bool noted = false; // the note shown since the last complete ranking
         QTimer look;
         connect(&look, &QTimer::timeout, [&]() {
+            noted = noted || incomplete();
             for (int i = 0; i < page.room->rowCount(); ++i) {
                 const QModelIndex r = page.room->index(i, 0);
                 const QString name = r.data(RoomModel::DisplayTextRole).toString();
@@ -1361,10 +1363,11 @@ private slots:
         if (then != QLatin1String("refresh"))
             return;
         unranked = false;
+        noted = false;
         page.room->refreshTimer()->start(0);
-        QTRY_VERIFY_WITH_TIMEOUT(incomplete(), 3000);
-        QTRY_VERIFY_WITH_TIMEOUT(!incomplete(), RoomDownloads::pace(RankingXml::MaxRecordSize).deadlineMs + 3000);
-        QVERIFY(!unranked && wrongFirst.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(page.room->loading(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!page.room->loading(), RoomDownloads::pace(RankingXml::MaxRecordSize).deadlineMs + 3000);
+        QVERIFY(!unranked && wrongFirst.isEmpty() && !noted);
     }
 
     void slowMemberCostsOnlyItsRow()
