@@ -64,10 +64,7 @@ void RoomModel::setRoomName(QString roomName)
         return;
     m_roomName = roomName;
     // Another room's records do not mix with this one's arrivals.
-    endRefresh();
-    m_records.clear();
-    m_ranked = false;
-    m_arrivals->stop();
+    dropRows();
     // One connection for all rooms: the publication reads the open room.
     connect(data::instance(), &data::dayDataChanged, this, &RoomModel::pushTodayData, Qt::UniqueConnection);
     // Entering reads the room once, when the publication answered.
@@ -80,10 +77,7 @@ void RoomModel::leaveRoom()
 {
     disconnect(data::instance(), &data::dayDataChanged, this, &RoomModel::pushTodayData);
     m_timer->stop();
-    m_arrivals->stop();
-    endRefresh();
-    m_records.clear();
-    m_ranked = false;
+    dropRows();
     if (m_roomName.isEmpty())
         return;
     m_roomName.clear();
@@ -210,6 +204,16 @@ void RoomModel::endRefresh()
     m_batch = 0;
     m_again = false;
     setIncomplete(false);
+}
+
+// A room left shows none of its rows, also not until another room's come.
+void RoomModel::dropRows()
+{
+    m_arrivals->stop();
+    endRefresh();
+    m_records.clear();
+    m_ranked = false;
+    removeRows(0, rowCount());
 }
 
 void RoomModel::setIncomplete(bool incomplete)

@@ -1276,9 +1276,9 @@ private slots:
     // record is shown within a second of its answer, no one else is ever
     // shown first, and the ranking says it is incomplete while the slow ones
     // come, until they are given up at their deadline. Left or signed out
-    // meanwhile, the room gets no more requests. A refresh keeps the ranks
-    // shown, without the note. A room of 12 all slow gets every record, and says it is
-    // incomplete from the first row on.
+    // meanwhile, the room empties its rows at once and gets no more requests.
+    // A refresh keeps the ranks shown, without the note. A room of 12 all
+    // slow gets every record, and says it is incomplete from the first row on.
     void sixSlowAmong200(int stepMs, int padding, const QString& then)
     {
         putRoom(QStringLiteral("Crowd"), 1);
@@ -1339,10 +1339,12 @@ private slots:
         }
         if (then != QLatin1String("wait") && then != QLatin1String("refresh")) {
             QTRY_COMPARE(proxy.slowed(), 6);
+            QTRY_VERIFY(page.room->rowCount() > 0);
             if (then == QLatin1String("leave"))
                 QVERIFY(QMetaObject::invokeMethod(page.child("leaveRoomButton"), "clicked"));
             else
                 user()->setLogined(false);
+            QCOMPARE(page.room->rowCount(), 0); // none of its rows stays
             QTest::qWait(300);
             const int sent = roomRequests();
             QTest::qWait(7000);
