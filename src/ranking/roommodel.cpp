@@ -271,12 +271,13 @@ void RoomModel::showRows()
     for (const UserDayData& r : qAsConst(m_records))
         if (r.Words != 0 || r.unavailable || (!me.isEmpty() && r.ID == me))
             kept << r;
-    // A refresh after a complete ranking keeps that one shown, without the
-    // note, until its own is complete.
-    if (kept.isEmpty() || (m_ranked && m_batch != 0))
-        return;
     const bool ranked = settled();
-    setIncomplete(m_batch != 0);
+    if (kept.isEmpty() || (m_ranked && !ranked))
+        return;
+    // A refresh after a complete ranking keeps that one shown until every
+    // record that is not slow is in again, then ranks those with the slow
+    // ones' last records: complete again, so without the note.
+    setIncomplete(m_batch != 0 && !m_ranked);
     m_ranked = m_ranked || m_batch == 0;
     // Ranked by words; the unavailable ones, of which nothing is known, last.
     std::stable_sort(kept.begin(), kept.end(), [](const UserDayData& a, const UserDayData& b) {
