@@ -64,10 +64,7 @@ void RoomModel::setRoomName(QString roomName)
         return;
     m_roomName = roomName;
     // Another room's records do not mix with this one's arrivals.
-    endRefresh();
-    m_records.clear();
-    m_ranked = false;
-    m_arrivals->stop();
+    dropRows();
     // One connection for all rooms: the publication reads the open room.
     connect(data::instance(), &data::dayDataChanged, this, &RoomModel::pushTodayData, Qt::UniqueConnection);
     // Entering reads the room once, when the publication answered.
@@ -80,10 +77,7 @@ void RoomModel::leaveRoom()
 {
     disconnect(data::instance(), &data::dayDataChanged, this, &RoomModel::pushTodayData);
     m_timer->stop();
-    m_arrivals->stop();
-    endRefresh();
-    m_records.clear();
-    m_ranked = false;
+    dropRows();
     if (m_roomName.isEmpty())
         return;
     m_roomName.clear();
@@ -212,6 +206,16 @@ void RoomModel::endRefresh()
     setIncomplete(false);
 }
 
+// A room left shows none of its rows, also not until another room's come.
+void RoomModel::dropRows()
+{
+    m_arrivals->stop();
+    endRefresh();
+    m_records.clear();
+    m_ranked = false;
+    removeRows(0, rowCount());
+}
+
 void RoomModel::setIncomplete(bool incomplete)
 {
     if (incomplete == m_incomplete)
@@ -270,7 +274,10 @@ void RoomModel::showRows()
     const bool ranked = settled();
     if (kept.isEmpty() || (m_ranked && !ranked))
         return;
-    setIncomplete(m_batch != 0);
+    // A refresh after a complete ranking keeps that one shown until every
+    // record that is not slow is in again, then ranks those with the slow
+    // ones' last records: complete again, so without the note.
+    setIncomplete(m_batch != 0 && !m_ranked);
     m_ranked = m_ranked || m_batch == 0;
     // Ranked by words; the unavailable ones, of which nothing is known, last.
     std::stable_sort(kept.begin(), kept.end(), [](const UserDayData& a, const UserDayData& b) {

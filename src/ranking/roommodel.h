@@ -97,6 +97,7 @@ private:
     void showRows();
     // Ends the refresh under way, dropping what it still downloads.
     void endRefresh();
+    void dropRows();
     void setIncomplete(bool incomplete);
     // Every record of the refresh under way that is not slow is in (and
     // stays so for the refresh).

@@ -1453,7 +1453,26 @@ private slots:
         QTest::newRow("900 000 empty in one cell, rtf") << "{\\rtf1\\ansi x\\par\\trowd\\cellx1000 " + QByteArray("\\par ").repeated(900000) + "\\cell\\row}" << 1000000 << empty << 32774 << "rtf";
         QTest::newRow("300 000 one-cell tables, odt") << odt((odtCell + "<text:p/>" + odtCellEnd).repeated(300000)) << 1000000 << empty << 32770 << QString();
         QTest::newRow("300 000 one-cell tables, docx") << docx(text + QByteArray("<w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>").repeated(300000)) << 1000000 << empty << 32770 << QString();
-        QTest::newRow("300 000 one-cell rows, rtf") << "{\\rtf1\\ansi x\\par" + QByteArray("\\trowd\\cellx1000 \\cell\\row").repeated(300000) + "}" << 1000000 << empty << 32770 << "rtf";
+        QTest::newRow("300 000 one-cell rows, rtf") << "{\\rtf1\\ansi x\\par" + QByteArray("\\trowd\\cellx1000 \\cell\\row").repeated(300000) + "}" << 1000000 << empty << 131074 << "rtf";
+        // A table whose text comes last reads whole; empty tables nested in a filled one's cell are a flood.
+        const QByteArray odtEmpty = "<table:table-cell><text:p/></table:table-cell>", docxEmpty = "<w:tc><w:p/></w:tc>";
+        const QByteArray odtTable = "<table:table table:name=\"L\"><table:table-column table:number-columns-repeated=\"40\"/>";
+        QTest::newRow("only the last of 1 200 rows filled, odt") << odt(odtTable + ("<table:table-row>" + odtEmpty.repeated(40) + "</table:table-row>").repeated(1199)
+            + "<table:table-row>" + QByteArray("<table:table-cell><text:p>s</text:p></table:table-cell>").repeated(40) + "</table:table-row></table:table>") << 1000000 << QString() << 48001 << QString();
+        QTest::newRow("only the last of 1 200 rows filled, docx") << docx(text + "<w:tbl>" + ("<w:tr>" + docxEmpty.repeated(40) + "</w:tr>").repeated(1199)
+            + "<w:tr>" + ("<w:tc>" + text + "</w:tc>").repeated(40) + "</w:tr></w:tbl>") << 1000000 << QString() << 48001 << QString();
+        const QByteArray rtfRow = "\\trowd" + QByteArray("\\cellx100").repeated(40) + " ";
+        QTest::newRow("only the last of 1 200 rows filled, rtf") << "{\\rtf1\\ansi x\\par" + (rtfRow + QByteArray("\\cell").repeated(40) + "\\row").repeated(1199)
+            + rtfRow + QByteArray("s\\cell ").repeated(40) + "\\row\\pard\\par}" << 1000000 << QString() << 48002 << "rtf";
+        const QByteArray odtNested = "<table:table table:name=\"N\"><table:table-column table:number-columns-repeated=\"10\"/>"
+            + ("<table:table-row>" + odtEmpty.repeated(10) + "</table:table-row>").repeated(10) + "</table:table>";
+        QTest::newRow("empty nested tables in a filled one, odt") << odt(odtTable + "<table:table-row><table:table-cell><text:p>Filled</text:p></table:table-cell><table:table-cell>"
+            + odtNested.repeated(3000) + "<text:p/></table:table-cell></table:table-row></table:table>") << 1000000 << empty << 32802 << QString();
+        QTest::newRow("empty nested tables in a filled one, docx") << docx(text + "<w:tbl><w:tr><w:tc>" + text + "</w:tc><w:tc>"
+            + ("<w:tbl>" + ("<w:tr>" + docxEmpty.repeated(10) + "</w:tr>").repeated(10) + "</w:tbl>").repeated(3000) + "<w:p/></w:tc></w:tr></w:tbl>") << 1000000 << empty << 32802 << QString();
+        QTest::newRow("empty nested tables in a filled one, rtf") << "{\\rtf1\\ansi x\\par\\trowd\\cellx1000\\cellx2000 Filled\\cell "
+            + ("\\itap2" + QByteArray("\\nestcell").repeated(10) + "{\\*\\nesttableprops\\trowd" + QByteArray("\\cellx100").repeated(10) + "\\nestrow}").repeated(30000)
+            + "\\cell\\row}" << 1000000 << empty << 131075 << "rtf";
     }
 
     void packageFlood()

@@ -1294,9 +1294,9 @@ private slots:
     // record is shown within a second of its answer, no one else is ever
     // shown first, and the ranking says it is incomplete while the slow ones
     // come, until they are given up at their deadline. Left or signed out
-    // meanwhile, the room gets no more requests. A refresh keeps the ranks
-    // shown. A room of 12 all slow gets every record, and says it is
-    // incomplete from the first row on.
+    // meanwhile, the room empties its rows at once and gets no more requests.
+    // A refresh keeps the ranks shown, without the note. A room of 12 all
+    // slow gets every record, and says it is incomplete from the first row on.
     void sixSlowAmong200(int stepMs, int padding, const QString& then)
     {
         putRoom(QStringLiteral("Crowd"), 1);
@@ -1324,8 +1324,10 @@ private slots:
         };
         bool unranked = false; // a row without its rank while no one is slow
         bool noteWithFirstRow = false;
+        bool noted = false; // the note shown since the last complete ranking
         QTimer look;
         connect(&look, &QTimer::timeout, [&]() {
+            noted = noted || incomplete();
             for (int i = 0; i < page.room->rowCount(); ++i) {
                 const QModelIndex r = page.room->index(i, 0);
                 const QString name = r.data(RoomModel::DisplayTextRole).toString();
@@ -1355,10 +1357,12 @@ private slots:
         }
         if (then != QLatin1String("wait") && then != QLatin1String("refresh")) {
             QTRY_COMPARE(proxy.slowed(), 6);
+            QTRY_VERIFY(page.room->rowCount() > 0);
             if (then == QLatin1String("leave"))
                 QVERIFY(QMetaObject::invokeMethod(page.child("leaveRoomButton"), "clicked"));
             else
                 user()->setLogined(false);
+            QCOMPARE(page.room->rowCount(), 0); // none of its rows stays
             QTest::qWait(300);
             const int sent = roomRequests();
             QTest::qWait(7000);
@@ -1379,10 +1383,11 @@ private slots:
         if (then != QLatin1String("refresh"))
             return;
         unranked = false;
+        noted = false;
         page.room->refreshTimer()->start(0);
-        QTRY_VERIFY_WITH_TIMEOUT(incomplete(), 3000);
-        QTRY_VERIFY_WITH_TIMEOUT(!incomplete(), RoomDownloads::pace(RankingXml::MaxRecordSize).deadlineMs + 3000);
-        QVERIFY(!unranked && wrongFirst.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(page.room->loading(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!page.room->loading(), RoomDownloads::pace(RankingXml::MaxRecordSize).deadlineMs + 3000);
+        QVERIFY(!unranked && wrongFirst.isEmpty() && !noted);
     }
 
     void slowMemberCostsOnlyItsRow()

@@ -22,9 +22,8 @@ void ReadMeter::start(const ReadLimits& limits)
     m_characters = 0;
     m_paragraphs = 0;
     m_emptyParagraphs = 0;
+    m_tables.clear();
     m_emptyCells = 0;
-    m_tables = 0;
-    m_tableHasText = false;
     m_blockInCell = false;
     m_lastCounted = false;
     m_markup = 0;
@@ -75,26 +74,28 @@ bool ReadMeter::addParagraph(bool previousEmpty)
     if (std::exchange(m_lastCounted, false))
         return true;
     if (!previousEmpty) {
-        if (inCell && m_tables > 0)
+        if (inCell && !m_tables.empty())
             tableHasText();
         return true;
     }
-    return addEmptyParagraph(&m_emptyParagraphs);
+    return addEmptyParagraph();
 }
 
 void ReadMeter::enterTable()
 {
-    if (m_tables++ > 0)
-        return;
-    m_tableHasText = false;
-    m_emptyCells = 0;
+    m_tables.push_back(OpenTable());
 }
 
-void ReadMeter::leaveTable()
+bool ReadMeter::leaveTable()
 {
-    if (m_tables == 0 || --m_tables > 0)
-        return;
-    m_emptyParagraphs += std::exchange(m_emptyCells, 0);
+    if (m_tables.empty())
+        return !failed();
+    const OpenTable table = m_tables.back();
+    m_tables.pop_back();
+    m_emptyCells -= table.emptyCells;
+    if (failed())
+        return false;
+    return table.hasText || addEmptyParagraph(table.emptyCells);
 }
 
 bool ReadMeter::closeCell(bool lastEmpty)
@@ -108,22 +109,36 @@ bool ReadMeter::closeCell(bool lastEmpty)
         tableHasText();
         return true;
     }
-    return m_tableHasText || addEmptyParagraph(&m_emptyCells);
+    if (m_tables.empty() || m_tables.back().hasText)
+        return true;
+    ++m_tables.back().emptyCells;
+    if (++m_emptyCells > m_limits.emptyCellsAhead)
+        return fail(emptyParagraphs());
+    return true;
 }
 
+// Text in a cell is text of every table around it, nested ones included.
 void ReadMeter::tableHasText()
 {
-    m_tableHasText = true;
-    m_emptyCells = 0;
+    for (auto it = m_tables.rbegin(); it != m_tables.rend() && !it->hasText; ++it) {
+        it->hasText = true;
+        m_emptyCells -= std::exchange(it->emptyCells, 0);
+    }
 }
 
-bool ReadMeter::addEmptyParagraph(qint64* counter)
+// Waiting empty cells are neither empty paragraphs nor paragraphs with text.
+bool ReadMeter::addEmptyParagraph(qint64 count)
 {
-    ++*counter;
-    const qint64 empty = m_emptyParagraphs + m_emptyCells;
-    if (empty > m_limits.emptyParagraphAllowance + m_limits.emptyParagraphsPerParagraph * (m_paragraphs - empty))
-        return fail(QCoreApplication::translate("FormatReader", "文档中的空段落远多于有文字的段落，已停止读取。"));
+    m_emptyParagraphs += count;
+    const qint64 withText = m_paragraphs - m_emptyParagraphs - m_emptyCells;
+    if (m_emptyParagraphs > m_limits.emptyParagraphAllowance + m_limits.emptyParagraphsPerParagraph * withText)
+        return fail(emptyParagraphs());
     return true;
+}
+
+QString ReadMeter::emptyParagraphs()
+{
+    return QCoreApplication::translate("FormatReader", "文档中的空段落远多于有文字的段落，已停止读取。");
 }
 
 bool ReadMeter::addMarkup(qint64 count)

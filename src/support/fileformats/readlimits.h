@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include <vector>
+
 // Bounds on one read of an outside document. They lie far above any real
 // book (a 20 MB novel uses a small part of each), so only damaged or
 // hostile files meet them; such a read stops with a clear message instead
@@ -35,10 +37,15 @@ struct ReadLimits {
     // paragraphs (each costs memory, none carries text) is refused. One
     // empty paragraph of a cell in a table that holds text is text's place,
     // not an empty paragraph: such a table reads whole at any size the other
-    // bounds allow. Further empty paragraphs of a cell, and the empty cells
-    // of a table without any text, count as empty paragraphs.
+    // bounds allow, wherever its text sits. Further empty paragraphs of a
+    // cell count as empty paragraphs, and so do the empty cells of a table
+    // (a nested one on its own) that closes without any text.
     qint64 emptyParagraphAllowance = 32768;
     qint64 emptyParagraphsPerParagraph = 4;
+    // Empty cells open tables may hold before their first text, four times
+    // the allowance: a table far larger than any real one that stays empty
+    // is refused before it closes.
+    qint64 emptyCellsAhead = 4 * 32768;
 };
 
 // Counts what a read has produced and spent against its limits. The first
@@ -52,10 +59,10 @@ public:
     // A new paragraph; `previousEmpty` when the one it follows holds
     // nothing (unless a closed cell has counted that one already).
     bool addParagraph(bool previousEmpty = false);
-    // Tables (nested ones count with the outermost) and their cells; a cell
+    // Tables, each nested one with its own count, and their cells; a cell
     // closes with its last paragraph, `lastEmpty` when that holds nothing.
     void enterTable();
-    void leaveTable();
+    bool leaveTable();
     void enterCell() { m_blockInCell = false; }
     bool closeCell(bool lastEmpty);
     // Characters of markup read (unpacked XML, text included), and markup
@@ -71,6 +78,7 @@ public:
     const ReadLimits& limits() const { return m_limits; }
     static QString tooManyCharacters(qint64 limit);
     static QString tooMuchMarkup();
+    static QString emptyParagraphs();
     // When the time limit runs out, for checks inside one token.
     QDeadlineTimer deadline() const { return m_deadline; }
     QString timeoutMessage() const;
@@ -79,8 +87,16 @@ public:
 
 private:
     bool fail(const QString& message);
-    bool addEmptyParagraph(qint64* counter);
+    bool addEmptyParagraph(qint64 count = 1);
     void tableHasText();
+
+    // An open table: its empty cells wait while it holds no text, are
+    // forgiven when text comes, and count as empty paragraphs if it closes
+    // without any.
+    struct OpenTable {
+        qint64 emptyCells = 0;
+        bool hasText = false;
+    };
 
     ReadLimits m_limits;
     QElapsedTimer m_timer;
@@ -88,11 +104,9 @@ private:
     qint64 m_characters = 0;
     qint64 m_paragraphs = 0;
     qint64 m_emptyParagraphs = 0;
-    // Empty cells of the open table while it holds no text: they count as
-    // empty paragraphs, and stop counting once text comes.
+    std::vector<OpenTable> m_tables;
+    // The waiting empty cells of all open tables.
     qint64 m_emptyCells = 0;
-    int m_tables = 0;
-    bool m_tableHasText = false;
     // A paragraph begun since the last cell opened or closed; the last
     // paragraph counted by its cell already.
     bool m_blockInCell = false;

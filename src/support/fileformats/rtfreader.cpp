@@ -8,6 +8,8 @@
 #include <QTextCodec>
 #include <QTextDocument>
 
+#include <utility>
+
 namespace {
 
 using Table = RtfReader::FunctionTable;
@@ -80,9 +82,9 @@ Table makeFunctions()
     // Rows follow each other in one table until a paragraph ends after one.
     add(t, "trowd", &RtfReader::startRow, 0, false);
     add(t, "cell", &RtfReader::endCell);
-    add(t, "nestcell", &RtfReader::endCell);
+    add(t, "nestcell", &RtfReader::endNestedCell);
     add(t, "row", &RtfReader::endCell, 1, false);
-    add(t, "nestrow", &RtfReader::endCell, 0, false);
+    add(t, "nestrow", &RtfReader::endNestedCell, 0, false);
     add(t, "pard", &RtfReader::resetBlockFormatting);
     add(t, "plain", &RtfReader::resetTextFormatting);
     addParagraphAndCharacterWords(t);
@@ -236,6 +238,9 @@ void RtfReader::readData(QIODevice* device)
         }
     }
     flushText();
+    leaveNestedTable();
+    if (std::exchange(m_inTable, false))
+        m_meter.leaveTable();
     m_cursor.endEditBlock();
     if (m_meter.failed())
         m_error = m_meter.errorString();
@@ -339,6 +344,26 @@ void RtfReader::startRow(int)
 }
 
 void RtfReader::endCell(int value)
+{
+    leaveNestedTable();
+    finishCell(value);
+}
+
+void RtfReader::endNestedCell(int)
+{
+    if (!m_inNestedTable)
+        m_meter.enterTable();
+    m_inNestedTable = true;
+    finishCell(0);
+}
+
+void RtfReader::leaveNestedTable()
+{
+    if (std::exchange(m_inNestedTable, false))
+        m_meter.leaveTable();
+}
+
+void RtfReader::finishCell(int value)
 {
     flushText();
     m_inBlock = false;

@@ -76,6 +76,9 @@ public:
     // 1, of the row after its last cell).
     void startRow(int);
     void endCell(int value);
+    void endNestedCell(int);
+    void finishCell(int value);
+    void leaveNestedTable();
     void ignoreGroup(int);
     void ignoreText(int);
     void setSkipCharacters(int value);
@@ -121,6 +124,8 @@ private:
     // Inside a table, and just after a row of it.
     bool m_inTable = false;
     bool m_rowEnded = false;
+    // Cells of a table inside the current cell, which it closes.
+    bool m_inNestedTable = false;
     QVector<State> m_states;
     // Text waiting to be inserted in one piece, with its format: a run of
     // \u characters becomes one insertion, not one per character.
