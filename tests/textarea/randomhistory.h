@@ -174,11 +174,16 @@ private:
             const QString now = text();
             write(document, now, pick(2));
             // The reloaded text is the other program's, but for the writer's
-            // unsaved typing carried into a line of its own (an empty one
-            // for its next keys when the writer's line is gone).
+            // unsaved typing: kept in its line where the other program left
+            // that line alone, else carried into a line of its own (an empty
+            // one for its next keys when the writer's line is gone).
             const auto reloaded = [&](const QString& shown) {
-                if (shown == now)
-                    return true;
+                QRegularExpressionMatchIterator typed = QRegularExpression(QStringLiteral("(?:[tu]\\d+)*\n?")).globalMatch(shown);
+                while (typed.hasNext()) {
+                    const QRegularExpressionMatch m = typed.next();
+                    if (QString(shown).remove(m.capturedStart(), m.capturedLength()) == now)
+                        return true;
+                }
                 QStringList lines = shown.split(QLatin1Char('\n'));
                 for (int i = 0; i < lines.size(); ++i) {
                     if (QRegularExpression(QStringLiteral("^([tu]\\d+)*$")).match(lines.at(i)).hasMatch()) {
@@ -188,7 +193,7 @@ private:
                             return true;
                     }
                 }
-                return false;
+                return shown == now;
             };
             if (m_editors.count(document) && !QTest::qWaitFor([&] { return reloaded(m_editors[document]->doc.allText()); }, 5000))
                 return m_done + QStringLiteral(": not reloaded");
