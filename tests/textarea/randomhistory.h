@@ -1,13 +1,12 @@
 #ifndef RANDOMHISTORY_H
 #define RANDOMHISTORY_H
 
-// A seeded random run over a library whose names collide (dots, brackets,
-// GBK bytes, one name in two books): typing, snapshots, saves, outside
-// rewrites the editors reload, renames, deletes, restores, typesetting and
-// masking. The run keeps, from its own steps, which document each copy came
-// from. After every replacing step each text the document held just before
-// (on disk, in its editor) is in its History, and a restore wrote only to
-// the document its copy came from.
+// A seeded random run of typing, snapshots, saves, outside rewrites, renames, deletes, restores, typesetting
+// and masking over names that collide (dots, brackets, GBK bytes, one name in two books). The run notes which
+// document each copy came from. After every replacing step each text the document held just before (on disk,
+// in its editor) is in its History, and a restore wrote only to the document its copy came from.
+
+#include "testfiles.h"
 
 #include "data/global.h"
 #include "files/files.h"
@@ -58,10 +57,7 @@ public:
     }
 
 private:
-    struct Editor {
-        LazyTextDocument doc;
-        TextArea area { &doc };
-    };
+    struct Editor { LazyTextDocument doc; TextArea area { &doc }; };
     std::mt19937 m_random;
     QString m_root;
     int m_counter = 0;
@@ -75,39 +71,28 @@ private:
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
     QString at(const QString& relative) const { return m_root + QLatin1Char('/') + relative; }
     QString text() { return QStringLiteral("text %1\nline\n").arg(++m_counter); }
-    void write(const QString& relative, const QString& text, bool gbk = false)
+    void write(const QString& relative, const QString& text, bool gbk = false) // in place at once, as a sync client puts it
     {
-        QDir().mkpath(QFileInfo(at(relative)).path());
-        QFile f(at(relative) + QStringLiteral(".part"));
-        f.open(QIODevice::WriteOnly);
-        f.write(gbk ? QTextCodec::codecForName("GBK")->fromUnicode(text) : text.toUtf8());
-        f.close();
+        writeTestFile(at(relative) + QStringLiteral(".part"), gbk ? QTextCodec::codecForName("GBK")->fromUnicode(text) : text.toUtf8());
         QFile::remove(at(relative));
-        QFile::rename(f.fileName(), at(relative)); // in place at once, as a sync client puts it
+        QFile::rename(at(relative) + QStringLiteral(".part"), at(relative));
     }
     static QString textOf(const QByteArray& bytes) { return TextFileForm::read(bytes).text.remove(QLatin1Char('\r')); }
+    static QString copyPath(const QString& copy) { return global::historyPath() + QLatin1Char('/') + copy; }
+    static bool within(const QString& path, const QString& entry) { return path == entry || path.startsWith(entry + QLatin1Char('/')); }
 
     QMap<QString, QByteArray> documents() const
     {
         QMap<QString, QByteArray> out;
         QDirIterator it(m_root, { QStringLiteral("*.txt"), QStringLiteral("*.md") }, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
-            QFile f(it.next());
-            if (f.open(QIODevice::ReadOnly))
-                out.insert(QDir(m_root).relativeFilePath(f.fileName()), f.readAll());
+            const QString path = it.next();
+            out.insert(QDir(m_root).relativeFilePath(path), readTestFile(path));
         }
         return out;
     }
     QStringList copies() const { return QDir(global::historyPath()).entryList({ QStringLiteral("*---*") }, QDir::Files); }
-    QStringList history(const QString& document) const
-    {
-        QStringList texts;
-        for (const QString& name : QDir(global::historyPath()).entryList(files::historyFilters(QUrl::fromLocalFile(at(document))), QDir::Files)) {
-            QFile f(global::historyPath() + QLatin1Char('/') + name);
-            texts << (f.open(QIODevice::ReadOnly) ? textOf(f.readAll()) : QString());
-        }
-        return texts;
-    }
+    QStringList own(const QString& doc) const { return QDir(global::historyPath()).entryList(files::historyFilters(QUrl::fromLocalFile(at(doc))), QDir::Files); }
     Editor* open(const QString& document)
     {
         auto& editor = m_editors[document];
@@ -123,33 +108,25 @@ private:
     void close(const QString& entry)
     {
         for (auto it = m_editors.begin(); it != m_editors.end();) {
-            if (it->first == entry || it->first.startsWith(entry + QLatin1Char('/'))) {
+            if (within(it->first, entry))
                 it->second->doc.save();
-                it = m_editors.erase(it);
-            } else {
-                ++it;
-            }
+            it = within(it->first, entry) ? m_editors.erase(it) : std::next(it);
         }
     }
     // What the document holds just before its text is replaced.
     QStringList held(const QString& document)
     {
-        QStringList texts;
-        QFile f(at(document));
-        if (f.open(QIODevice::ReadOnly))
-            texts << textOf(f.readAll());
-        const auto editor = m_editors.find(document);
-        if (editor != m_editors.end())
-            texts << editor->second->doc.allText();
-        return texts;
+        const QString disk = textOf(readTestFile(at(document)));
+        return m_editors.count(document) ? QStringList { disk, m_editors[document]->doc.allText() } : QStringList { disk };
     }
     QString kept(const QString& document, const QStringList& before)
     {
-        const QStringList texts = history(document);
-        for (const QString& text : before) {
+        QStringList texts;
+        for (const QString& name : own(document))
+            texts << textOf(readTestFile(copyPath(name)));
+        for (const QString& text : before)
             if (!text.trimmed().isEmpty() && !texts.contains(text))
                 return QStringLiteral("%1: the text before is not in the history of %2:\n%3").arg(m_done, document, text);
-        }
         return QString();
     }
 
@@ -158,6 +135,9 @@ private:
         const QStringList docs = documents().keys();
         const QString document = docs.at(pick(docs.size()));
         const QStringList before = copies();
+        // A document, or a book (its index names it), for renames and deletes.
+        const bool book = document.endsWith(QLatin1String("/index.txt"));
+        const QString entry = book ? document.section(QLatin1Char('/'), 0, -2) : document;
         QString problem;
         switch (pick(10)) {
         case 0:
@@ -173,25 +153,20 @@ private:
             m_done = QStringLiteral("outside rewrite of ") + document;
             const QString now = text();
             write(document, now, pick(2));
-            // The reloaded text is the other program's, but for the writer's
-            // unsaved typing: kept in its line where the other program left
-            // that line alone, else carried into a line of its own (an empty
-            // one for its next keys when the writer's line is gone).
+            // The other program's text, but for the writer's unsaved typing: kept in its line where that line
+            // stays, else in a line of its own (an empty one for its next keys when the writer's line is gone).
             const auto reloaded = [&](const QString& shown) {
-                QRegularExpressionMatchIterator typed = QRegularExpression(QStringLiteral("(?:[tu]\\d+)*\n?")).globalMatch(shown);
-                while (typed.hasNext()) {
+                for (auto typed = QRegularExpression(QStringLiteral("(?:[tu]\\d+)*\n?")).globalMatch(shown); typed.hasNext();) {
                     const QRegularExpressionMatch m = typed.next();
                     if (QString(shown).remove(m.capturedStart(), m.capturedLength()) == now)
                         return true;
                 }
-                QStringList lines = shown.split(QLatin1Char('\n'));
+                const QStringList lines = shown.split(QLatin1Char('\n'));
                 for (int i = 0; i < lines.size(); ++i) {
-                    if (QRegularExpression(QStringLiteral("^([tu]\\d+)*$")).match(lines.at(i)).hasMatch()) {
-                        QStringList rest = lines;
-                        rest.removeAt(i);
-                        if (rest.join(QLatin1Char('\n')) == now)
-                            return true;
-                    }
+                    QStringList rest = lines;
+                    rest.removeAt(i);
+                    if (QRegularExpression(QStringLiteral("^([tu]\\d+)*$")).match(lines.at(i)).hasMatch() && rest.join(QLatin1Char('\n')) == now)
+                        return true;
                 }
                 return shown == now;
             };
@@ -200,59 +175,43 @@ private:
             break;
         }
         case 3: {
-            // A document, or a book (its index names it).
-            const bool book = document.endsWith(QLatin1String("/index.txt"));
-            const QString entry = book ? document.section(QLatin1Char('/'), 0, -2) : document;
             const QString name = QStringLiteral("R%1.%2").arg(++m_counter).arg(book ? QStringLiteral("卷") : QStringLiteral("txt"));
             m_done = QStringLiteral("rename of ") + entry + QStringLiteral(" to ") + name;
             close(entry);
             const QString parent = entry.contains(QLatin1Char('/')) ? entry.section(QLatin1Char('/'), 0, -2) + QLatin1Char('/') : QString();
-            if (tree.renameFile(name, at(document))) {
-                for (auto it = m_owner.begin(); it != m_owner.end(); ++it) {
-                    if (!m_gone.contains(it.key()) && (*it == entry || it->startsWith(entry + QLatin1Char('/')))) {
-                        *it = parent + name + it->mid(entry.size());
-                        m_unnoted.removeOne(it.key());
-                    }
-                }
-            }
+            const bool renamed = tree.renameFile(name, at(document));
+            for (auto it = m_owner.begin(); renamed && it != m_owner.end(); ++it)
+                if (!m_gone.contains(it.key()) && within(*it, entry))
+                    *it = parent + name + it->mid(entry.size()), m_unnoted.removeOne(it.key());
             return QString();
         }
         case 4: {
-            const bool book = document.endsWith(QLatin1String("/index.txt"));
-            const QString entry = book ? document.section(QLatin1Char('/'), 0, -2) : document;
             m_done = QStringLiteral("delete of ") + entry;
             close(entry);
             const QMap<QString, QByteArray> was = documents();
             tree.setCurrentFile(QUrl::fromLocalFile(at(document)));
             tree.delFile();
             // Each copy the delete made holds one of its documents' bytes.
-            for (const QString& copy : copies()) {
-                if (before.contains(copy))
-                    continue;
-                QFile f(global::historyPath() + QLatin1Char('/') + copy);
-                f.open(QIODevice::ReadOnly);
-                m_owner.insert(copy, was.key(f.readAll()));
-            }
+            for (const QString& copy : copies())
+                if (!before.contains(copy))
+                    m_owner.insert(copy, was.key(readTestFile(copyPath(copy))));
             // Its noted copies stay its own, not those of a document later at its place.
             ++m_deletes;
-            for (auto it = m_owner.cbegin(); it != m_owner.cend(); ++it) {
-                if (!m_unnoted.contains(it.key()) && !m_gone.contains(it.key()) && !QFileInfo::exists(at(*it))
-                    && (*it == entry || it->startsWith(entry + QLatin1Char('/'))))
+            for (auto it = m_owner.cbegin(); it != m_owner.cend(); ++it)
+                if (!m_unnoted.contains(it.key()) && !m_gone.contains(it.key()) && !QFileInfo::exists(at(*it)) && within(*it, entry))
                     m_gone.insert(it.key(), m_deletes);
-            }
             return QString();
         }
         case 5:
         case 6: {
             // From the document's own History, or from all copies.
-            const bool own = pick(2);
-            const QStringList list = own ? QDir(global::historyPath()).entryList(files::historyFilters(QUrl::fromLocalFile(at(document))), QDir::Files)
-                                         : copies();
+            const bool mine = pick(2);
+            const QStringList list = mine ? own(document) : copies();
             if (list.isEmpty())
                 return QString();
             const QString copy = list.at(pick(list.size()));
-            const QUrl copyUrl = QUrl::fromLocalFile(global::historyPath() + QLatin1Char('/') + copy);
-            const QUrl target = tree.historyDocument(copyUrl, own ? QUrl::fromLocalFile(at(document)) : QUrl());
+            const QUrl copyUrl = QUrl::fromLocalFile(copyPath(copy));
+            const QUrl target = tree.historyDocument(copyUrl, mine ? QUrl::fromLocalFile(at(document)) : QUrl());
             const QString into = QDir(m_root).relativeFilePath(target.toLocalFile());
             m_done = QStringLiteral("restore of %1 into %2").arg(copy, into);
             // A deleted document's copy never goes to another document now at its place.
@@ -266,14 +225,10 @@ private:
             const QStringList was = held(into);
             QMap<QString, QByteArray> others = documents();
             others.remove(into);
-            const auto editor = m_editors.find(into);
-            if (editor != m_editors.end()) {
-                LazyTextDocument& doc = editor->second->doc;
-                if (doc.restoreText(tree.historyText(copyUrl).toString()))
-                    QFileInfo::exists(at(into)) ? doc.save() : doc.saveAs(target);
-            } else {
+            if (!m_editors.count(into))
                 tree.restoreHistory(copyUrl, target);
-            }
+            else if (m_editors[into]->doc.restoreText(tree.historyText(copyUrl).toString()))
+                QFileInfo::exists(at(into)) ? m_editors[into]->doc.save() : m_editors[into]->doc.saveAs(target);
             QMap<QString, QByteArray> now = documents();
             now.remove(into);
             const QString index = into.section('/', 0, -2) + QStringLiteral("/index.txt"); // its book made again
@@ -293,15 +248,13 @@ private:
         case 8: {
             Editor* editor = open(document);
             const QStringList was = held(document);
-            if (pick(2)) {
-                m_done = QStringLiteral("typesetting of ") + document;
-                const QString old = editor->doc.allText();
-                editor->doc.makeup();
-                QTest::qWaitFor([&] { return editor->doc.allText() != old; }, 3000);
-            } else {
-                m_done = QStringLiteral("masking of ") + document;
+            const QString old = editor->doc.allText();
+            const bool makeup = pick(2);
+            m_done = (makeup ? QStringLiteral("typesetting of ") : QStringLiteral("masking of ")) + document;
+            if (makeup)
+                editor->doc.makeup(), QTest::qWaitFor([&] { return editor->doc.allText() != old; }, 3000);
+            else
                 editor->doc.subtleFinish(QStringLiteral("masked %1\n").arg(++m_counter));
-            }
             problem = kept(document, was);
             break;
         }
@@ -312,10 +265,9 @@ private:
             break;
         }
         // The copies the step made are of the document it acted on.
-        for (const QString& copy : copies()) {
+        for (const QString& copy : copies())
             if (!before.contains(copy) && !m_owner.contains(copy))
                 m_owner.insert(copy, m_done.startsWith(QLatin1String("restore")) ? m_done.section(QStringLiteral(" into "), 1) : document);
-        }
         return problem;
     }
 };

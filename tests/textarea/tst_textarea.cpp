@@ -27,6 +27,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <numeric>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -1066,9 +1067,8 @@ private slots:
         QCOMPARE(linesDroppingShapes(edit), 0);
     }
 
-    // A place carried from one version of a text to another ('|' marks it
-    // in both): its line and column where both hold the line, else the end
-    // of the nearest line before it that both hold.
+    // A place carried between versions of a text ('|' marks it in both): its line and column where both hold
+    // the line, else the end of the nearest line before it that both hold.
     void linePlaces_data()
     {
         QTest::addColumn<QString>("before");
@@ -1099,10 +1099,8 @@ private slots:
         QCOMPARE(LinePlaces(before.remove(at, 1), after.remove(expected, 1)).carry(at), expected);
     }
 
-    // Random versions of a book of different lines: lines inserted, removed
-    // and changed anywhere, the writer's line and both ends included, some
-    // of the writer's typing in its line. The oracle knows which lines the
-    // change kept.
+    // Random versions of a book: lines inserted, removed and changed anywhere (the writer's line and both ends
+    // included), some of the writer's typing in its line. The oracle knows which lines the change kept.
     void linePlacesRandom()
     {
         for (quint32 seed = 1; seed <= 400; ++seed) {
@@ -1110,9 +1108,8 @@ private slots:
             QStringList lines;
             for (int i = random.bounded(1, 30); i > 0; --i)
                 lines << QStringLiteral("　　第%1行").arg(lines.size()) + QString(random.bounded(4), QChar(0x5c71));
-            QVector<int> kept; // for each line of after, the line of before it is, or -1
-            for (int i = 0; i < lines.size(); ++i)
-                kept << i;
+            QVector<int> kept(lines.size()); // for each line of after, the line of before it is, or -1
+            std::iota(kept.begin(), kept.end(), 0);
             QStringList after = lines;
             int fresh = 0;
             for (int change = random.bounded(1, 6); change > 0; --change) {
@@ -1120,18 +1117,12 @@ private slots:
                 const int count = random.bounded(1, 4);
                 const int kind = random.bounded(3);
                 for (int k = 0; k < count; ++k) {
-                    if (kind == 0) {
-                        after.insert(at, QStringLiteral("新%1").arg(++fresh));
-                        kept.insert(at, -1);
-                    } else if (at < after.size()) {
-                        if (kind == 1) {
-                            after.removeAt(at);
-                            kept.removeAt(at);
-                        } else {
-                            after[at] = QStringLiteral("改%1").arg(++fresh);
-                            kept[at] = -1;
-                        }
-                    }
+                    if (kind == 0)
+                        after.insert(at, QString()), kept.insert(at, -1);
+                    if (kind == 1 && at < after.size())
+                        after.removeAt(at), kept.removeAt(at);
+                    else if (at < after.size())
+                        after[at] = QString::fromUtf8(kind ? "改%1" : "新%1").arg(++fresh), kept[at] = -1;
                 }
             }
             const int line = random.bounded(lines.size());
@@ -1139,12 +1130,9 @@ private slots:
             const QString typed = random.bounded(2) ? QStringLiteral("Qz") : QString();
             QStringList mine = lines;
             mine[line].insert(column, typed);
-            int from = 0;
-            for (int i = 0; i < line; ++i)
-                from += mine.at(i).size() + 1;
+            const int from = line ? QStringList(mine.mid(0, line)).join(QLatin1Char('\n')).size() + 1 : 0;
             const QString afterText = after.join(QLatin1Char('\n'));
-            // Expected: its line kept, at the column where the typing began; else the end of the nearest kept line
-            // before it; else the start.
+            // Its line kept: where the typing began; else the end of the nearest kept line before it; else the start.
             int expected = 0;
             int best = -1;
             for (int i = 0, offset = 0; i < after.size(); offset += after.at(i).size() + 1, ++i) {
