@@ -969,7 +969,6 @@ private slots:
         QTest::addColumn<QString>("renamed"); // "from>to" after the copies, or none
         QTest::addColumn<QString>("document");
         QTest::addColumn<QStringList>("listed"); // old copies by name; the program's by the text they hold
-        const QStringList old { "第1章---100.txt", "第10章---100.txt", "第11章---5.txt", "第1章---200.md", "第1章x---1.txt", "Book---1.txt", "index---1.txt", "a[1]*---3.txt" };
         QTest::addRow("old copies, by the exact name") << QStringList { "第1章.txt", "第10章.txt" } << QStringList() << "" << "第1章.txt" << QStringList { "第1章---100.txt", "第1章---200.md" };
         QTest::addRow("wildcards match themselves") << QStringList { "第1章.txt", "a[1]*.txt" } << QStringList() << "" << "a[1]*.txt" << QStringList { "a[1]*---3.txt" };
         QTest::addRow("a book, its old index copies too") << QStringList { "Book/index.txt" } << QStringList { "Book/index.txt" } << "" << "Book/index.txt" << QStringList { "Book---1.txt", "index---1.txt", "Book/index.txt" };
@@ -992,10 +991,8 @@ private slots:
             writeFile(history + QLatin1Char('/') + QString::fromUtf8(n), "old " + QByteArray(n));
         for (int i = 0; i < copied.size(); ++i)
             QVERIFY(global::saveTmpFile(root + '/' + copied.at(i), QStringLiteral("%1 #%2").arg(copied.at(i)).arg(i)));
-        if (!renamed.isEmpty()) {
-            files f;
-            QVERIFY(f.renameFile(renamed.section('>', 1), root + '/' + renamed.section('>', 0, 0)));
-        }
+        if (!renamed.isEmpty())
+            QVERIFY(files().renameFile(renamed.section('>', 1), root + '/' + renamed.section('>', 0, 0)));
         QStringList shown;
         for (const QString& name : QDir(history).entryList(files::historyFilters(QUrl::fromLocalFile(root + '/' + document)), QDir::Files)) {
             const QByteArray text = readFile(history + '/' + name);
@@ -1145,10 +1142,8 @@ private slots:
         QCOMPARE(m_messages.size(), 1);
     }
 
-    // Seeded random names of hanzi (many of whose GBK pairs are UTF-8 too), Latin letters, digits and spaces,
-    // as UTF-8, as GBK, or as GBK with a stray byte: each is read as one text (UTF-8 when it is that as a
-    // whole, else GBK when it is that with every byte read, else stand-ins for its bytes beyond ASCII),
-    // listed by that text, and keeps its bytes.
+    // Seeded random names (hanzi, Latin, digits, spaces) as UTF-8, GBK, or GBK with a stray byte: each reads as
+    // one text (UTF-8 if whole, else GBK if whole, else stand-ins beyond ASCII), is listed by it, keeps its bytes.
     void fileNamesReadAsOneText()
     {
         QTextCodec* gbk = QTextCodec::codecForName("GBK");

@@ -555,11 +555,9 @@ private slots:
         QCOMPARE(listing(m_root), before);
     }
 
-    // A copy the program kept, put back by the History page's own 恢复, reached from Tools → History or from
-    // the tree's History, after steps of the writer and of other programs: the document holds the copy's
-    // bytes (in its own form), every text it held just before (on disk and in its tab) is in its History,
-    // no other document changed, and the notice says only what happened. Copies the program made in the
-    // row are named by the text they hold (each document holds its own path at first).
+    // A kept copy put back by the History page's 恢复 (from Tools, the title bar or the tree), after the writer's and
+    // other programs' steps: the document holds the copy's bytes, every text it held just before is in its History,
+    // no other document changed, the notice says what happened. The row's own copies go by their text (first: their path).
     void restoredFromTheHistoryPage_data()
     {
         QTest::addColumn<QString>("road");
@@ -604,10 +602,11 @@ private slots:
             for (const QString& name : listing(folder))
                 handWritten << folder + name;
         openWindow(9);
+        QObject* menuBar = m_window->findChild<QObject*>(QStringLiteral("windowsMenuBar"));
         const auto text = [&] { return editor()->property("document").value<LazyTextDocument*>()->allText(); };
         for (const QString& step : qAsConst(steps)) {
             const QString arg = step.section(':', 1);
-            if (step.startsWith("open:") && arg.contains('/')) { // a book's chapter, by its address
+            if (step.startsWith("open:") && arg.contains('/')) { // a book's chapter
                 evalIn(tabs(), QStringLiteral("openFile(%1)").arg(quoted(urlAt(arg).toString())));
                 QTRY_VERIFY(editor() && editor() == tabOf(arg) && editor()->property("textLoaded").toBool());
             } else if (step.startsWith("open:"))
@@ -621,7 +620,7 @@ private slots:
                 QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier);
             } else if (step == "typeset") {
                 const QString before = text();
-                QTest::keySequence(m_window, QKeySequence(evalIn(m_window->findChild<QObject*>(QStringLiteral("windowsMenuBar")), "keyOf('makeup')").toString()));
+                QTest::keySequence(m_window, QKeySequence(evalIn(menuBar, "keyOf('makeup')").toString()));
                 QTRY_VERIFY(text() != before);
             } else if (step.startsWith("delete:")) {
                 clickRow(arg);
@@ -632,24 +631,25 @@ private slots:
             else if (arg.isEmpty()) { // another program deletes the file
                 QVERIFY(QFile::remove(at(document)));
                 QTRY_VERIFY(editor()->property("deleted").toBool());
-            }
-            else { // another program (a sync client) puts its version in place
+            } else { // another program (a sync client) puts its version in place
                 writeFile(at(document) + ".part", arg.toUtf8());
                 QVERIFY(QFile::remove(at(document)) && QFile::rename(at(document) + ".part", at(document)));
                 QTRY_COMPARE(text(), arg);
             }
         }
-        const auto documents = [&] { auto d = treeSnapshot(m_root); for (const QString& key : d.keys()) if (key.startsWith(".")) d.remove(key); return d; };
-        // A file's text read in its own form (encoding, mark), line breaks as "\n".
-        const auto textOf = [](const QByteArray& bytes) { return TextFileForm::read(bytes).text.remove('\r'); };
-        const auto held = [&](const QString& path) {
-            const QByteArray bytes = readFile(path);
-            return handWritten.contains(path) ? path.section('/', -1) : textOf(bytes).section('\n', 0, 0);
+        // The documents but this one and its book (and the index made with it when it was not there before).
+        const QString book = document.section('/', 0, -2);
+        const auto rest = [&](const QMap<QString, QByteArray>* before) {
+            auto d = treeSnapshot(m_root);
+            for (const QString& key : d.keys())
+                if (key.startsWith('.') || key == document || key == book || (before && key == book + "/index.txt" && !before->contains(key))) d.remove(key);
+            return d;
         };
+        const auto textOf = [](const QByteArray& bytes) { return TextFileForm::read(bytes).text.remove('\r'); };
+        const auto held = [&](const QString& path) { return handWritten.contains(path) ? path.section('/', -1) : textOf(readFile(path)).section('\n', 0, 0); };
         for (const QString& copy : copies.split('|')) {
             QObject* page = nullptr;
             if (road == "tools") {
-                QObject* menuBar = m_window->findChild<QObject*>(QStringLiteral("windowsMenuBar"));
                 QTest::keySequence(m_window, QKeySequence("Alt+" + evalIn(menuBar, "mnemonics['toolsMenu']").toString()));
                 clickEntry(m_window->findChild<QObject*>(QStringLiteral("toolsMenu")), QStringLiteral("历史记录"));
                 QTRY_VERIFY((page = tabs()->property("currentPage").value<QObject*>()) && page->property("model").isValid());
@@ -667,12 +667,7 @@ private slots:
                 page = loader->property("item").value<QObject*>()->property("page").value<QObject*>();
             }
             const QList<QObject*> lists { page->findChild<QObject*>(QStringLiteral("historyList")), page->findChild<QObject*>(QStringLiteral("keptList")) };
-            const auto rows = [&] {
-                QStringList names;
-                for (QObject* list : lists)
-                    names += evalIn(list, "(function() { var n = []; for (var r = 0; r < count; ++r) n.push(model.get(r, 'filePath')); return n })()").toStringList();
-                return names;
-            };
+            const auto rows = [&] { QStringList n; for (QObject* list : lists) n += evalIn(list, "(function() { var n = []; for (var r = 0; r < count; ++r) n.push(model.get(r, 'filePath')); return n })()").toStringList(); return n; };
             const auto shown = [&] { QStringList h; for (const QString& path : rows()) h << held(path); h.sort(); return h; };
             listed.sort();
             QTRY_VERIFY(page->property("loaded").toBool());
@@ -701,26 +696,17 @@ private slots:
             const QByteArray bytes = readFile(copyPath);
             click(QStringLiteral("false"));
             QTRY_COMPARE(page->property("preview").toString(), textOf(bytes));
-            // What the document holds just before: on disk, and in its tab.
-            QStringList before;
-            if (QFileInfo::exists(at(document)))
-                before << textOf(readFile(at(document)));
+            QStringList before = QFileInfo::exists(at(document)) ? QStringList { textOf(readFile(at(document))) } : QStringList();
             if (QObject* tab = tabOf(document))
                 before << tab->property("document").value<LazyTextDocument*>()->allText();
-            QMap<QString, QByteArray> others = documents();
-            others.remove(document);
-            others.remove(document.section('/', 0, -2));
+            const QMap<QString, QByteArray> others = rest(nullptr);
             m_notices.clear();
             click(QStringLiteral("true")); // its 恢复 button
             QTRY_COMPARE(readFile(at(document)), bytes);
             QTRY_VERIFY(editor() && editor() == tabOf(document)); // shown in its tab
-            // (a file without a last line break loads with one)
-            QTRY_COMPARE(text().replace(QRegularExpression("([^\n])\n$"), "\\1"), page->property("preview").toString().replace(QRegularExpression("([^\n])\n$"), "\\1"));
-            QMap<QString, QByteArray> now = documents();
-            now.remove(document);
-            now.remove(document.section('/', 0, -2)); // its book, made again, with its index
-            if (!others.contains(document.section('/', 0, -2) + "/index.txt"))
-                now.remove(document.section('/', 0, -2) + "/index.txt");
+            const QRegularExpression lastBreak("([^\n])\n$"); // a file without a last line break loads with one
+            QTRY_COMPARE(text().replace(lastBreak, "\\1"), page->property("preview").toString().replace(lastBreak, "\\1"));
+            const QMap<QString, QByteArray> now = rest(&others);
             QVERIFY2(now == others, qPrintable(snapshotDifference(others, now)));
             // Every text it held before is in its History (none for a deleted chapter), and the notice says so.
             QStringList kept;
