@@ -709,10 +709,12 @@ private slots:
         user()->setLogined(false);
         hall.createRoom(QStringLiteral("Alpha"), QString(), 0);
         user()->setLogined(true);
+        // Signed in again, the hall is listed once; nothing else is sent.
+        QTRY_COMPARE(m_server.storageRequests().size(), 1);
         hall.createRoom(QString(), QString(), 0);
         hall.createRoom(QStringLiteral("Alpha"), QString(), 1);
         QCOMPARE(m_notices, QStringList({ "请先登录", "请输入房间名", "请输入房间密码" }));
-        QVERIFY(m_server.storageRequests().isEmpty());
+        QCOMPARE(m_server.storageRequests().size(), 1);
 
         putRoom(QStringLiteral("Taken"), 1, QStringLiteral("old"));
         const QByteArray before = m_server.object(QStringLiteral("ranking/hall/Taken.room.xml"));
@@ -1341,6 +1343,9 @@ private slots:
             }
         });
         look.start(5);
+        // Left mid-way, honest records come at a pace, so that most still wait.
+        if (then == QLatin1String("leave") || then == QLatin1String("sign out"))
+            m_server.addFault({ { "method", "GET" }, { "path", "/lumoranking/ranking/rooms/Crowd/w*" }, { "delay_ms", 200 } });
         QVERIFY(QMetaObject::invokeMethod(page.item.data(), "enterRoom", Q_ARG(QVariant, "Crowd")));
         const auto roomRequests = [this, room]() {
             int n = 0;
@@ -1367,7 +1372,7 @@ private slots:
             const int sent = roomRequests();
             QTest::qWait(7000);
             QCOMPARE(roomRequests(), sent);
-            QVERIFY(sent < 100);
+            QVERIFY2(sent < 100, QByteArray::number(sent));
             return;
         }
         QTRY_VERIFY_WITH_TIMEOUT(std::all_of(honest.begin(), honest.end(), [&shownAt](const QString& id) { return shownAt.contains(id); }), 5000);
@@ -1437,6 +1442,9 @@ private slots:
                 || std::any_of(children.begin(), children.end(), says);
         };
         QTRY_VERIFY(says(qobject_cast<QQuickItem*>(page.child("roomList"))));
+        // A refresh asked for while entering (the day's words published) may
+        // still run; the one below must start, not follow it.
+        QTRY_VERIFY_WITH_TIMEOUT(!page.room->loading(), RoomDownloads::pace(RankingXml::MaxRecordSize).deadlineMs + 3000);
 
         QVERIFY(member("bob", 900));
         QElapsedTimer sinceRefresh;
