@@ -46,6 +46,13 @@ RoomModel::RoomModel(QObject* parent)
     });
 }
 
+// A model gone takes its refresh's downloads with it.
+RoomModel::~RoomModel()
+{
+    if (m_batch != 0)
+        DownloadThread::instance()->dropBatch(m_batch);
+}
+
 QString RoomModel::problem() const
 {
     return global::instance()->getOss()->clockProblem();

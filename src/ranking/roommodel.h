@@ -50,6 +50,7 @@ public:
     static constexpr int arrivalDelay = 200;
 
     explicit RoomModel(QObject* parent = nullptr);
+    ~RoomModel() override;
 
     QHash<int, QByteArray> roleNames() const override;
 
