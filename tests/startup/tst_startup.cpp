@@ -305,10 +305,13 @@ private slots:
         // Another program's hold: an exclusive lock on the file, as a live
         // QLockFile keeps (held before the start, or once the window shows).
         QProcess holder;
+        // The program's own brief hold removes the file as it ends, so the
+        // lock is taken again until it is the one on the file at that path.
         auto hold = [&] {
-            holder.start(QStringLiteral("flock"), { lockPath, QStringLiteral("sleep"), QStringLiteral("120") });
-            return holder.waitForStarted(5000) && QTest::qWaitFor([&] {
-                return QProcess::execute(QStringLiteral("flock"), { QStringLiteral("-n"), lockPath, QStringLiteral("true") }) != 0; });
+            holder.start(QStringLiteral("sh"), { QStringLiteral("-c"), QStringLiteral(
+                "while :; do exec 9>>\"$0\"; flock 9; [ \"$(stat -c %i \"$0\")\" = \"$(stat -L -c %i /dev/fd/9)\" ] "
+                "&& echo held && exec sleep 120; exec 9>&-; done"), lockPath });
+            return holder.waitForStarted(5000) && QTest::qWaitFor([&] { return holder.readAllStandardOutput().contains("held"); }, 20000);
         };
         if (held)
             QVERIFY(hold());
