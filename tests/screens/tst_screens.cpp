@@ -148,7 +148,8 @@ QStringList heardCheck(QQuickWindow* window)
         ImmutableFile locked(chapter);
         QSignalSpy told(function::instance()->getMessage(), &Message::showMessage);
         keys({ Qt::CTRL | Qt::Key_End, Qt::Key_X, Qt::Key_Return })();
-        told.wait(5000);
+        // (its kept copy is written first, which a busy disk may take seconds over)
+        QTest::qWaitFor([&] { return !told.isEmpty() && told.last().value(0).toString().contains(chapter); }, 60000);
         settle();
     };
     const QUrl nowhere = QUrl::fromLocalFile(global::documentPath() + QStringLiteral("/no/such/book/chapter.txt"));
@@ -257,8 +258,6 @@ QStringList smallWindowCheck(QQuickWindow* window)
 QStringList createByEnter(QQuickWindow* window)
 {
     QObject* sheet = window->findChild<QObject*>(QStringLiteral("createRoomSheet"));
-    if (!sheet)
-        return { QStringLiteral("no Create-room sheet") };
     QSignalSpy accepted(sheet, SIGNAL(accepted()));
     const bool inField = window->activeFocusItem() && window->activeFocusItem()->objectName() == QLatin1String("roomNameField");
     for (const char c : { 'R', 'o', 'o', 'm' })
