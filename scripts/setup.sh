@@ -8,7 +8,7 @@ PACKAGES=(
   qtbase5-dev qtbase5-private-dev qtdeclarative5-dev qtdeclarative5-private-dev
   qtdeclarative5-dev-tools
   qtquickcontrols2-5-dev qtmultimedia5-dev libqt5svg5-dev
-  qttools5-dev qttools5-dev-tools libqt5sql5-sqlite libqt5sql5-psql
+  qttools5-dev qttools5-dev-tools qttranslations5-l10n libqt5sql5-sqlite libqt5sql5-psql
   libboost1.81-dev libdtl-dev postgresql nginx openssl
   qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-layouts
   qml-module-qtquick-controls2 qml-module-qtquick-templates2

@@ -81,6 +81,19 @@ Item {
             applicationWindow.openFile(String(url))
     }
 
+    // Creates a book in the current folder and makes it the current entry,
+    // as a click on its row does; its row gets the keyboard once the tree
+    // lists it, so that a screen reader names it.
+    function newBook() {
+        var index = functions.fileToUrl(files.newDir() + "/index.txt")
+        if (!functions.isFileExist(index))
+            return
+        keysToRow = index
+        files.currentFile = index
+    }
+    // The entry whose row takes the keyboard when the highlight lands on it.
+    property string keysToRow: ""
+
     // The document of the highlighted row (a book stands for its
     // index.txt); empty when no row is highlighted.
     readonly property url highlighted: highlightRevision, tree.selection.currentIndex.valid
@@ -139,6 +152,11 @@ Item {
         }
         if (row >= 0)
             tree.__listView.positionViewAtIndex(row, ListView.Contain)
+        if (keysToRow !== "" && (row >= 0 || String(files.currentFile) !== keysToRow)) {
+            if (row >= 0)
+                tree.forceActiveFocus()
+            keysToRow = ""
+        }
         syncing = false
         highlightRevision += 1
     }
@@ -252,7 +270,7 @@ Item {
                 text: "\ue614"
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("新建文件夹")
-                onClicked: files.newDir()
+                onClicked: page.newBook()
             }
             BarButton {
                 objectName: "newFileButton"
@@ -539,7 +557,7 @@ Item {
         }
         MenuItem {
             text: qsTr("新建文件夹")
-            onTriggered: files.newDir()
+            onTriggered: page.newBook()
         }
         MenuItem {
             text: qsTr("重命名")

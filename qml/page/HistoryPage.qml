@@ -99,6 +99,8 @@ Item {
         ItemDelegate {
             width: ListView.view.width
             highlighted: String(page.chosen) === String(fileUrl)
+            // (its own text is empty: the row draws its lines itself)
+            Accessible.name: fileHistoryName + ", " + fileHistoryTime
             // A click shows the copy's text below the lists.
             onClicked: page.chosen = fileUrl
             contentItem: RowLayout {

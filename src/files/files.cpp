@@ -14,6 +14,7 @@
 #include "support/filenamecodec.h"
 #include "support/log.h"
 #include "support/userfile.h"
+#include "support/writenotice.h"
 #include "TovaUi/textarea/copyrecords.h"
 #include "TovaUi/textarea/documentfile.h"
 #include "TovaUi/textarea/historysnapshots.h"
@@ -33,6 +34,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 const char kRecentFilesKey[] = "Files/RecentFiles";
@@ -536,8 +538,13 @@ QString files::newDir()
     QString path = base;
     for (int i = 1; LibraryPath::taken(path); ++i)
         path = base + QString::number(i);
-    if (!LibraryPath::contains(path) || !QDir().mkpath(path))
+    if (!LibraryPath::contains(path))
         return path;
+    if (!QDir().mkpath(path)) {
+        const int reason = errno;
+        WriteNotice::show(QCoreApplication::translate("LibraryPath", "无法新建文件："), path, qt_error_string(reason));
+        return path;
+    }
     const QString index = path + QStringLiteral("/index.txt");
     if (!LibraryPath::taken(index) && !LibraryPath::createEmptyFile(index))
         logWarning(lcFiles) << "creat file fail";

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -165,13 +166,22 @@ void I18n::selectIndexOf(const QString& lang)
         setIndex(row);
 }
 
-// Reloads the one translator with the current language's catalogue and
+// Reloads the translators with the current language's catalogues and
 // retranslates the scene. An unknown name or a catalogue that fails to load
-// leaves the translator empty, so the source texts show.
+// leaves the program's translator empty, so the source texts show; Qt's
+// own catalogue (qt_<code>, which loads qtbase_<code> and the others) is
+// installed first, so the program's texts come before it.
 void I18n::install()
 {
-    if (m_app)
+    if (m_app) {
         m_app->removeTranslator(&m_translator);
+        m_app->removeTranslator(&m_qtTranslator);
+    }
+    if (!m_qtTranslator.load(QLocale(localeName()), QStringLiteral("qt"), QStringLiteral("_"),
+                             QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        logWarning(lcApp) << "Qt's catalogue not loaded for" << localeName();
+    if (m_app)
+        m_app->installTranslator(&m_qtTranslator);
     const QString file = m_catalogues.value(m_lang);
     // load() empties the translator first, so a failed load leaves it empty.
     if (!m_translator.load(file) && !file.isEmpty())

@@ -26,7 +26,8 @@ private:
 
 // Interface languages: installs the stored language (else the system's) at
 // start-up and switches language while the program runs, retranslating the
-// QML scene at once. QML sees it as "i18n".
+// QML scene at once; Qt's own texts (its file and message dialogs) follow
+// from Qt's catalogues. QML sees it as "i18n".
 class I18n : public QObject
 {
     Q_OBJECT
@@ -78,6 +79,7 @@ private:
     QString m_lang;
     QMap<QString, QString> m_catalogues;
     CountTranslator m_translator;
+    QTranslator m_qtTranslator;
     QStringList m_languageList;
     QCoreApplication* m_app = nullptr;
     QQmlEngine* m_engine = nullptr;

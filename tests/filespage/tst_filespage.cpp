@@ -7,6 +7,7 @@
 #include "mainengine.h"
 #include "treesnapshot.h"
 #include "leasedfile.h"
+#include "smalldisk.h"
 
 #include "chapter/wordcountmodel.h"
 #include "data/data.h"
@@ -183,6 +184,9 @@ private:
         QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2)).toPoint());
         QTRY_VERIFY(!menu->property("visible").toBool()); // a closing menu still takes the next click
     }
+
+    // The tree has the keyboard on the new book's row, which a screen reader then names.
+    static constexpr const char* newBookHasKeys = "tree.activeFocus && files.model.data(tree.__model.mapRowToModelIndex(tree.__listView.currentIndex)) === '新书'";
 
     // The rows the tree draws highlighted, by name.
     QStringList highlightedRows()
@@ -819,6 +823,7 @@ private slots:
         QTest::addRow("Menu key, export") << QString() << QKeySequence(Qt::Key_Menu) << 6 << "exportDialog.visible";
         QTest::addRow("Shift+F10, history") << QString() << QKeySequence(Qt::SHIFT + Qt::Key_F10) << 7 << "fileHistoryLoader";
         QTest::addRow("F2 as a save lands") << QStringLiteral("新写的") << QKeySequence(Qt::Key_F2) << 0 << "page.editingPath !== ''";
+        QTest::addRow("Menu key, new book: its row has the keyboard") << QString() << QKeySequence(Qt::Key_Menu) << 2 << newBookHasKeys;
     }
     void treeKeys()
     {
@@ -890,6 +895,12 @@ private slots:
         clickRow(QStringLiteral("Linked"));
         clickItem(QStringLiteral("newDirButton"));
         QVERIFY(QFileInfo::exists(at(QStringLiteral("新书/index.txt"))));
+        QTRY_VERIFY(eval(QString::fromUtf8(newBookHasKeys)).toBool());
+        {   // a book that takes no folder says so
+            ReadOnlyFolder locked(at(QStringLiteral("新书")));
+            clickItem(QStringLiteral("newDirButton"));
+            QVERIFY2(!m_notices.isEmpty() && m_notices.last().startsWith(QStringLiteral("无法新建文件：\u2066%1").arg(at(QStringLiteral("新书/新书")))), qPrintable(m_notices.join('|')));
+        }
         outsideUntouched();
 
         // Imports into the linked book or the sibling land in the library.

@@ -210,6 +210,8 @@ private slots:
         // A count (%n) and a figure beside it are both in Arabic digits.
         QCOMPARE(QCoreApplication::translate("WordCountPage", "%n 分钟", nullptr, 12), QStringLiteral("١٢ دقيقة"));
         QCOMPARE(i18n.figure(4.5, 1), QStringLiteral("٤٫٥"));
+        // Qt's own dialogs follow (the file dialog's Open button).
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Open"), QStringLiteral("افتح"));
 
         // An unknown name is stored and shows the source texts.
         i18n.reTrans(QStringLiteral("Klingon"));
@@ -218,6 +220,7 @@ private slots:
         QCOMPARE(i18n.index(), 11);
         QCOMPARE(QSettings().value(QLatin1String(key)).toString(), QStringLiteral("Klingon"));
         QCOMPARE(text->property("text").toString(), QStringLiteral("立即更新"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Open"), QStringLiteral("Open"));
     }
 
     // The theme list is built before the interface language is installed;

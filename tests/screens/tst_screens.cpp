@@ -24,6 +24,7 @@
 
 #include "layoutcheck.h"
 #include "screencheck.h"
+#include "smalldisk.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -141,6 +142,16 @@ QStringList heardCheck(QQuickWindow* window)
     QObject* editor = window->property("documentPage").value<QObject*>()->property("currentEditor").value<QObject*>();
     QObject* document = editor->property("document").value<QObject*>();
     const QString notice = QCoreApplication::translate("main", "窗口已置顶");
+    const QString chapter = global::documentPath() + QStringLiteral("/Novel/chapter-1.txt");
+    // The open chapter made immutable (root too), a word typed and Enter: its own save fails.
+    auto lockedSave = [&] {
+        ImmutableFile locked(chapter);
+        QSignalSpy told(function::instance()->getMessage(), &Message::showMessage);
+        keys({ Qt::CTRL | Qt::Key_End, Qt::Key_X, Qt::Key_Return })();
+        // (its kept copy is written first, which a busy disk may take seconds over)
+        QTest::qWaitFor([&] { return !told.isEmpty() && told.last().value(0).toString().contains(chapter); }, 60000);
+        settle();
+    };
     const QUrl nowhere = QUrl::fromLocalFile(global::documentPath() + QStringLiteral("/no/such/book/chapter.txt"));
     // The File menu's letter: its title's own, or F after a title in Chinese, Japanese, Korean or Arabic.
     QObject* menuBar = window->findChild<QObject*>(QStringLiteral("windowsMenuBar"));
@@ -164,6 +175,8 @@ QStringList heardCheck(QQuickWindow* window)
         { "Escape from the chapters", keys({ Qt::Key_Escape }), QStringLiteral("focus text") },
         { "F2", keys({ Qt::Key_F2 }), QStringLiteral("focus dialog ") + QCoreApplication::translate("CountChartWindow", "统计卡片") },
         { "Escape from the card", keys({ Qt::Key_Escape }), QStringLiteral("focus text") },
+        { "the chapter's own failed save", lockedSave, QStringLiteral("shown alert %1\u2066%2\u2069")
+              .arg(QCoreApplication::translate("LazyTextDocument", "Cannot save: "), chapter) },
         { "a notice", [&] { message::show(Message::Tips, notice); settle(); }, QStringLiteral("shown alert ") + notice },
         { "a save error", [&] { QMetaObject::invokeMethod(document, "saveAs", Q_ARG(QUrl, nowhere)); settle(); },
           QStringLiteral("shown alert ") + QCoreApplication::translate("LazyTextDocument", "Cannot save: ") },
@@ -176,7 +189,7 @@ QStringList heardCheck(QQuickWindow* window)
         faults << QStringLiteral("File menu \"%1\" has the letter \"%2\"").arg(title, letter);
     for (const auto& step : steps) {
         const QStringList heard = LayoutCheck::listen(step.act);
-        const auto told = std::count_if(heard.begin(), heard.end(), [&](const QString& h) { return h.startsWith(step.told) && !h.endsWith(QLatin1Char(' ')); });
+        const auto told = std::count_if(heard.begin(), heard.end(), [&](const QString& h) { return h.startsWith(step.told) && !h.endsWith(QLatin1Char(' ')) && h.count(chapter) < 2; });
         // a notice is one named alert, and nothing unnamed shows with it
         const bool alert = step.told.startsWith(QLatin1String("shown alert"));
         if (told == 0 || (alert && (told > 1 || heard.contains(QStringLiteral("shown dialog ")))))
@@ -239,6 +252,23 @@ QStringList smallWindowCheck(QQuickWindow* window)
     window->resize(size);
     settle();
     return faults;
+}
+
+// Enter in the Create-room sheet's name field confirms the sheet, as OK does.
+QStringList createByEnter(QQuickWindow* window)
+{
+    QObject* sheet = window->findChild<QObject*>(QStringLiteral("createRoomSheet"));
+    QSignalSpy accepted(sheet, SIGNAL(accepted()));
+    const bool inField = window->activeFocusItem() && window->activeFocusItem()->objectName() == QLatin1String("roomNameField");
+    for (const char c : { 'R', 'o', 'o', 'm' })
+        QTest::keyClick(window, c);
+    QTest::keyClick(window, Qt::Key_Return);
+    settle();
+    for (const char* name : { "noticePopup", "tipPopup" })
+        QMetaObject::invokeMethod(window->findChild<QObject*>(QLatin1String(name)), "close");
+    if (inField && accepted.count() == 1 && !sheet->property("visible").toBool())
+        return {};
+    return { QStringLiteral("Enter in the Create-room sheet: keyboard in its name field %1, confirmed %2 times").arg(inField).arg(accepted.count()) };
 }
 
 void writeFile(const QString& path, const QString& text)
@@ -345,6 +375,8 @@ int runLanguage(const QString& code, const QString& name)
                 }
                 if (t == 0 && w == 0 && sceneName.toString() == QLatin1String("tab-preferences"))
                     found << smallWindowCheck(window);
+                if (t == 6 && w == 0 && sceneName.toString() == QLatin1String("sheet-create-room"))
+                    found << createByEnter(window);
                 const QString label = QStringLiteral("%1 %2 %3%4").arg(code, QLatin1String(themeNames[t]), sceneName.toString(),
                                                                       w == 0 ? QString() : QStringLiteral(" window %1").arg(w));
                 for (const QString& f : qAsConst(found))
