@@ -182,6 +182,15 @@ QStringList heardCheck(QQuickWindow* window)
         if (told == 0 || (alert && (told > 1 || heard.contains(QStringLiteral("shown dialog ")))))
             faults << QStringLiteral("screen reader not told of %1: no \"%2\" (or more) in %3").arg(QLatin1String(step.what), step.told, heard.join(QStringLiteral(" | ")));
     }
+    // the password field says it is the password, and never what is typed in it
+    for (const char typed : { 'k', 'u', '8' })
+        QTest::keyClick(window, typed);
+    QAccessibleInterface* password = QAccessible::queryAccessibleInterface(window->activeFocusItem());
+    const QString read = password->text(QAccessible::Value) + password->textInterface()->text(0, password->textInterface()->characterCount());
+    if (!password->state().passwordEdit || password->text(QAccessible::Name) != QCoreApplication::translate("LoginPage", "密码") || read.contains(QLatin1String("ku8")))
+        faults << QStringLiteral("the password field reads \"%1\" named \"%2\"").arg(read, password->text(QAccessible::Name));
+    for (int typed = 0; typed < 3; ++typed)
+        QTest::keyClick(window, Qt::Key_Backspace);
     // and nothing unnamed stands between the sheet's field and the window
     for (QAccessibleInterface* up = QAccessible::queryAccessibleInterface(window->activeFocusItem()); up && up->role() != QAccessible::Window; up = up->parent())
         if ((up->role() == QAccessible::Dialog || up->role() == QAccessible::Pane) && up->text(QAccessible::Name).isEmpty())

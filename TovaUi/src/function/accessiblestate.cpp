@@ -4,6 +4,7 @@
 
 #include <private/qaccessiblequickitem_p.h>
 #include <private/qquickitem_p.h>
+#include <private/qquicktextinput_p.h>
 
 namespace {
 
@@ -25,7 +26,19 @@ public:
     QString text(QAccessible::Text t) const override
     {
         const AccessibleState* own = stateOf(object());
-        return t == QAccessible::Name && own && !own->name().isEmpty() ? own->name() : QAccessibleQuickItem::text(t);
+        if (t == QAccessible::Name && own && !own->name().isEmpty())
+            return own->name();
+        // Qt keeps a password field's declared name from a screen reader
+        // and would read it the typed text: it is named by the words shown
+        // in it while empty, and read as the dots it shows.
+        const auto* field = qobject_cast<const QQuickTextInput*>(object());
+        if (field && field->echoMode() != QQuickTextInput::Normal) {
+            if (t == QAccessible::Name)
+                return object()->property("placeholderText").toString();
+            if (t == QAccessible::Value)
+                return field->echoMode() == QQuickTextInput::NoEcho ? QString() : field->passwordCharacter().repeated(field->text().size());
+        }
+        return QAccessibleQuickItem::text(t);
     }
     QAccessible::State state() const override
     {
@@ -46,7 +59,7 @@ public:
 QAccessibleInterface* statedFactory(const QString&, QObject* object)
 {
     auto* item = qobject_cast<QQuickItem*>(object);
-    if (item && QQuickItemPrivate::get(item)->isAccessible && stateOf(item))
+    if (item && QQuickItemPrivate::get(item)->isAccessible && (stateOf(item) || qobject_cast<QQuickTextInput*>(item)))
         return new StatedItem(item);
     return nullptr;
 }
