@@ -170,6 +170,9 @@ Item {
                 // A Tab stop: the arrow keys walk the rooms, Enter enters one
                 // as a click does.
                 activeFocusOnTab: true
+                // named, as the list itself has the keyboard while no room is listed
+                Accessible.role: Accessible.List
+                Accessible.name: qsTr("拼字大厅")
                 onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
                 Keys.onReturnPressed: if (currentItem) currentItem.clicked()
                 Keys.onEnterPressed: if (currentItem) currentItem.clicked()

@@ -111,6 +111,12 @@ void AccessibleState::setName(const QString& name)
     m_name = name;
     restate();
     emit changed();
+    // A reader keeps the names it was told: a notice shown again with
+    // another text would be read with the old one.
+    if (QAccessible::isActive() && parent()) {
+        QAccessibleEvent event(parent(), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void AccessibleState::setExpandable(bool expandable)
