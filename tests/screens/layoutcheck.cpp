@@ -158,7 +158,7 @@ namespace {
 QStringList* heard = nullptr;
 
 // The words the notes use for events and roles; others by their number.
-const QHash<int, QString> eventWords { { QAccessible::Focus, "focus" }, { QAccessible::ObjectShow, "shown" } };
+const QHash<int, QString> eventWords { { QAccessible::Focus, "focus" }, { QAccessible::ObjectShow, "shown" }, { QAccessible::NameChanged, "renamed" } };
 const QHash<int, QString> roleWords { { QAccessible::TreeItem, "row" }, { QAccessible::MenuItem, "menu entry" },
     { QAccessible::ListItem, "list entry" }, { QAccessible::AlertMessage, "alert" }, { QAccessible::EditableText, "text" },
     { QAccessible::Dialog, "dialog" } };

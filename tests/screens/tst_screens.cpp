@@ -165,6 +165,7 @@ QStringList heardCheck(QQuickWindow* window)
         { "F2", keys({ Qt::Key_F2 }), QStringLiteral("focus dialog ") + QCoreApplication::translate("CountChartWindow", "统计卡片") },
         { "Escape from the card", keys({ Qt::Key_Escape }), QStringLiteral("focus text") },
         { "a notice", [&] { message::show(Message::Tips, notice); settle(); }, QStringLiteral("shown alert ") + notice },
+        { "another notice over it", [&] { message::show(Message::Tips, notice + QStringLiteral(" 2")); settle(); }, QStringLiteral("renamed alert ") + notice + QStringLiteral(" 2") },
         { "a save error", [&] { QMetaObject::invokeMethod(document, "saveAs", Q_ARG(QUrl, nowhere)); settle(); },
           QStringLiteral("shown alert ") + QCoreApplication::translate("LazyTextDocument", "Cannot save: ") },
         { "the sign-in sheet", [&] { QMetaObject::invokeMethod(window, "showLogin"); settle(); },
