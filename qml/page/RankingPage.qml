@@ -89,6 +89,9 @@ Item {
         anchors.fill: parent
         clip: true
         initialItem: hallPage
+        // The keyboard passes through it as a room is entered: named as
+        // the page it shows is titled.
+        Accessible.name: depth > 1 && currentItem ? qsTr("房间") + ": " + currentItem.roomName : qsTr("拼字大厅")
     }
 
     // Title bar shared by the hall and the room: a fold switch on the

@@ -3,6 +3,7 @@
 #include <QQuickItem>
 
 #include <private/qaccessiblequickitem_p.h>
+#include <private/qquickaccessibleattached_p.h>
 #include <private/qquickitem_p.h>
 #include <private/qquicktextinput_p.h>
 
@@ -97,7 +98,15 @@ void AccessibleState::setRole(QAccessible::Role role)
 // popup's own item) gets one that tells the state.
 void AccessibleState::restate()
 {
-    if (!QAccessible::isActive() || !qobject_cast<QQuickItem*>(parent()))
+    auto* item = qobject_cast<QQuickItem*>(parent());
+    if (!item)
+        return;
+    // With a role, the item is the one a reader is told of as the keyboard
+    // comes to it, not the nearest declared one around it (a popup's own
+    // item, about which Qt Quick would tell of the menu bar holding it).
+    if (m_role != QAccessible::NoRole)
+        qmlAttachedPropertiesObject<QQuickAccessibleAttached>(item, true);
+    if (!QAccessible::isActive())
         return;
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(parent());
     if (face && !dynamic_cast<StatedItem*>(face))
