@@ -286,7 +286,7 @@ void EditorFile::tellFailedWrite(const QString& path, const QString& error, bool
         return;
     }
     const QString notice = WriteNotice::text(LazyTextDocument::tr("Cannot save: "), path, error) + QLatin1Char(' ')
-        + LazyTextDocument::tr("未保存的修改已存入：%1").arg(kept);
+        + LazyTextDocument::tr("未保存的修改已存入：%1").arg(WriteNotice::shownPath(kept));
     if (asked)
         message::show(Message::TipsError, notice, 8000);
     else

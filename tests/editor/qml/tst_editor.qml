@@ -848,6 +848,8 @@ TestCase {
             compare(notices.count, 1)
             compare(failed.split("\u2066" + decodeURIComponent(String(url).replace(/^file:\/\//, "")) + "\u2069").length, 2, failed)
             var kept = failed.substring(failed.indexOf("：") + 1)
+            verify(/^\u2066.*\u2069$/.test(kept), kept) // in front also inside right-to-left words
+            kept = kept.slice(1, -1)
             verify(fixture.readPath(kept).indexOf("mine") > 0)
             compare(fixture.readHex("file://" + kept).indexOf(stray), 0)
             verify(page.isModified)
