@@ -180,7 +180,9 @@ QStringList heardCheck(QQuickWindow* window)
         const auto told = std::count_if(heard.begin(), heard.end(), [&](const QString& h) { return h.startsWith(step.told) && !h.endsWith(QLatin1Char(' ')); });
         // a notice is one named alert, and nothing unnamed shows with it
         const bool alert = step.told.startsWith(QLatin1String("shown alert"));
-        if (told == 0 || (alert && (told > 1 || heard.contains(QStringLiteral("shown dialog ")))))
+        // and the keyboard passes through nothing unnamed on the way
+        const bool unnamed = std::any_of(heard.begin(), heard.end(), [](const QString& h) { return h.startsWith(QLatin1String("focus ")) && h.endsWith(QLatin1Char(' ')); });
+        if (told == 0 || unnamed || (alert && (told > 1 || heard.contains(QStringLiteral("shown dialog ")))))
             faults << QStringLiteral("screen reader not told of %1: no \"%2\" (or more) in %3").arg(QLatin1String(step.what), step.told, heard.join(QStringLiteral(" | ")));
     }
     // the password field says it is the password, and never what is typed in it
