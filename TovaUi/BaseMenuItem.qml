@@ -7,6 +7,11 @@ C.MenuItem {
     property string shortcut: ""
     implicitHeight: 28
     font.pixelSize: 12
+    Keys.onPressed: {
+        const opensOwn = subMenu && event.key === (mirrored ? Qt.Key_Left : Qt.Key_Right)
+        if ((event.key === Qt.Key_Left || event.key === Qt.Key_Right) && !opensOwn && menu && menu.sideKey)
+            event.accepted = menu.sideKey(event.key)
+    }
 
     contentItem: Item {
         implicitWidth: title.anchors.leftMargin + title.implicitWidth + keyText.implicitWidth

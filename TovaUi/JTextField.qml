@@ -13,12 +13,6 @@ Column {
     signal textEdited()
 
     spacing: 2
-    // Qt hides a password field's own name from a screen reader: the column
-    // around it carries the name, which a reader speaks as the field gets
-    // the keyboard. Around any other field the column is not shown to one.
-    Accessible.role: Accessible.Grouping
-    Accessible.name: placeholderText
-    Accessible.ignored: echoMode === TextInput.Normal
     function showError(text) { errorLabel.text = text }
     function hideError() { errorLabel.text = "" }
     function forceActiveFocus() { field.forceActiveFocus() }

@@ -186,6 +186,10 @@ Rectangle {
         objectName: "loadingKeys"
         anchors.fill: parent
         visible: lazyDocument.loading
+        // told to a screen reader as the document, still loading
+        Accessible.role: Accessible.Pane
+        Accessible.name: page.title
+        Accessible.description: qsTranslate("LazyTextDocument", "文件正在载入")
         Keys.onPressed: {
             var typed = event.text !== "" && !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier))
             var editing = typed || event.key === Qt.Key_Return || event.key === Qt.Key_Enter

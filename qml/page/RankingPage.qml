@@ -89,6 +89,9 @@ Item {
         anchors.fill: parent
         clip: true
         initialItem: hallPage
+        // The keyboard passes through it as a room is entered: named as
+        // the page it shows is titled.
+        Accessible.name: depth > 1 && currentItem ? qsTr("房间") + ": " + currentItem.roomName : qsTr("拼字大厅")
     }
 
     // Title bar shared by the hall and the room: a fold switch on the
@@ -170,6 +173,9 @@ Item {
                 // A Tab stop: the arrow keys walk the rooms, Enter enters one
                 // as a click does.
                 activeFocusOnTab: true
+                // named, as the list itself has the keyboard while no room is listed
+                Accessible.role: Accessible.List
+                Accessible.name: qsTr("拼字大厅")
                 onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
                 Keys.onReturnPressed: if (currentItem) currentItem.clicked()
                 Keys.onEnterPressed: if (currentItem) currentItem.clicked()

@@ -154,6 +154,9 @@ C.MenuBar {
         keyboardWalk = true
         if (anyMenuOpen())
             closeOpenMenu()
+        showMenu(index)
+    }
+    function showMenu(index) {
         var item = itemAt(index)
         if (!item)
             return
@@ -161,6 +164,24 @@ C.MenuBar {
         item.highlighted = !!item.menu && item.menu.visible
         if (item.highlighted)
             item.menu.focusFirst()
+    }
+    // Left and Right in an open menu walk to the neighbouring one. Its
+    // title takes the keyboard before the open menu closes, so that the
+    // keyboard never passes through the text on the way, where a screen
+    // reader would name the chapter.
+    function walkKey(key) {
+        var from = -1
+        for (var i = 0; i < count; ++i) {
+            if (itemAt(i) && itemAt(i).menu && itemAt(i).menu.visible)
+                from = i
+        }
+        if (from < 0)
+            return false
+        var to = (from + ((key === Qt.Key_Right) !== mirrored ? 1 : -1) + count) % count
+        keyboardWalk = true
+        itemAt(to).forceActiveFocus()
+        showMenu(to)
+        return true
     }
     // A title with its letter underlined in place ("File"), or added after
     // it ("文件(F)").
@@ -316,6 +337,7 @@ C.MenuBar {
         closePolicy: C.Popup.CloseOnPressOutside
         onAboutToShow: menuBar.noteFocus()
         onOpened: menuBar.menuOpened(this)
+        sideKey: menuBar.walkKey
         onVisibleChanged: menuBar.menuOpen = visible || menuBar.anyMenuOpen()
         title: qsTr("文件")
         BaseMenuItem {
@@ -373,6 +395,7 @@ C.MenuBar {
         closePolicy: C.Popup.CloseOnPressOutside
         onAboutToShow: menuBar.noteFocus()
         onOpened: menuBar.menuOpened(this)
+        sideKey: menuBar.walkKey
         onVisibleChanged: menuBar.menuOpen = visible || menuBar.anyMenuOpen()
         title: qsTr("编辑")
         BaseMenuItem {
@@ -432,6 +455,7 @@ C.MenuBar {
         closePolicy: C.Popup.CloseOnPressOutside
         onAboutToShow: menuBar.noteFocus()
         onOpened: menuBar.menuOpened(this)
+        sideKey: menuBar.walkKey
         onVisibleChanged: menuBar.menuOpen = visible || menuBar.anyMenuOpen()
         title: qsTr("显示")
         BaseMenuItem {
@@ -499,6 +523,7 @@ C.MenuBar {
         closePolicy: C.Popup.CloseOnPressOutside
         onAboutToShow: menuBar.noteFocus()
         onOpened: menuBar.menuOpened(this)
+        sideKey: menuBar.walkKey
         onVisibleChanged: menuBar.menuOpen = visible || menuBar.anyMenuOpen()
         title: qsTr("工具")
         BaseMenuItem {
@@ -603,6 +628,7 @@ C.MenuBar {
         closePolicy: C.Popup.CloseOnPressOutside
         onAboutToShow: menuBar.noteFocus()
         onOpened: menuBar.menuOpened(this)
+        sideKey: menuBar.walkKey
         onVisibleChanged: menuBar.menuOpen = visible || menuBar.anyMenuOpen()
         title: qsTr("帮助")
         BaseMenuItem {

@@ -46,11 +46,16 @@ void WriteNotice::setPresenter(Presenter show)
     presenter() = std::move(show);
 }
 
-QString WriteNotice::text(const QString& what, const QString& path, const QString& reason)
+QString WriteNotice::shownPath(const QString& path)
 {
     // The path runs left to right also inside right-to-left words, so its
     // leading slash stays in front (a left-to-right isolate around it).
-    return what + QChar(0x2066) + QDir::toNativeSeparators(path) + QChar(0x2069) + QStringLiteral(" (") + reason + QLatin1Char(')');
+    return QChar(0x2066) + QDir::toNativeSeparators(path) + QChar(0x2069);
+}
+
+QString WriteNotice::text(const QString& what, const QString& path, const QString& reason)
+{
+    return what + shownPath(path) + QStringLiteral(" (") + reason + QLatin1Char(')');
 }
 
 namespace {

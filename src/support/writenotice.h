@@ -27,6 +27,8 @@ public:
     static void setPresenter(Presenter presenter);
 
     static QString text(const QString& what, const QString& path, const QString& reason);
+    // A path as a notice shows it, also inside right-to-left words.
+    static QString shownPath(const QString& path);
     static void show(const QString& what, const QString& path, const QString& reason);
     static void once(const QString& what, const QString& path, const QString& reason);
     static void passed(const QString& path);

@@ -158,7 +158,7 @@ namespace {
 QStringList* heard = nullptr;
 
 // The words the notes use for events and roles; others by their number.
-const QHash<int, QString> eventWords { { QAccessible::Focus, "focus" }, { QAccessible::ObjectShow, "shown" } };
+const QHash<int, QString> eventWords { { QAccessible::Focus, "focus" }, { QAccessible::ObjectShow, "shown" }, { QAccessible::NameChanged, "renamed" } };
 const QHash<int, QString> roleWords { { QAccessible::TreeItem, "row" }, { QAccessible::MenuItem, "menu entry" },
     { QAccessible::ListItem, "list entry" }, { QAccessible::AlertMessage, "alert" }, { QAccessible::EditableText, "text" },
     { QAccessible::Dialog, "dialog" } };
@@ -175,8 +175,7 @@ void overhear(QAccessibleEvent* event)
     QAccessibleInterface* face = event->accessibleInterface();
     if (heard && face && face->isValid()) {
         const QAccessible::State s = face->state();
-        // Qt hides a password field's name: the group around it says it
-        const QString name = s.passwordEdit && face->parent() ? face->parent()->text(QAccessible::Name) : face->text(QAccessible::Name);
+        const QString name = face->text(QAccessible::Name);
         *heard << QStringLiteral("%1 %2 %3%4").arg(said(eventWords, event->type(), "event"), said(roleWords, face->role(), "role"), name,
                                                    s.expandable ? (s.expanded ? QStringLiteral(" (open)") : QStringLiteral(" (closed)")) : QString());
     }

@@ -178,6 +178,7 @@ QStringList heardCheck(QQuickWindow* window)
         { "the chapter's own failed save", lockedSave, QStringLiteral("shown alert %1\u2066%2\u2069")
               .arg(QCoreApplication::translate("LazyTextDocument", "Cannot save: "), chapter) },
         { "a notice", [&] { message::show(Message::Tips, notice); settle(); }, QStringLiteral("shown alert ") + notice },
+        { "another notice over it", [&] { message::show(Message::Tips, notice + QStringLiteral(" 2")); settle(); }, QStringLiteral("renamed alert ") + notice + QStringLiteral(" 2") },
         { "a save error", [&] { QMetaObject::invokeMethod(document, "saveAs", Q_ARG(QUrl, nowhere)); settle(); },
           QStringLiteral("shown alert ") + QCoreApplication::translate("LazyTextDocument", "Cannot save: ") },
         { "the sign-in sheet", [&] { QMetaObject::invokeMethod(window, "showLogin"); settle(); },
@@ -192,9 +193,20 @@ QStringList heardCheck(QQuickWindow* window)
         const auto told = std::count_if(heard.begin(), heard.end(), [&](const QString& h) { return h.startsWith(step.told) && !h.endsWith(QLatin1Char(' ')) && h.count(chapter) < 2; });
         // a notice is one named alert, and nothing unnamed shows with it
         const bool alert = step.told.startsWith(QLatin1String("shown alert"));
-        if (told == 0 || (alert && (told > 1 || heard.contains(QStringLiteral("shown dialog ")))))
+        // and the keyboard passes through nothing unnamed on the way
+        const bool unnamed = std::any_of(heard.begin(), heard.end(), [](const QString& h) { return h.startsWith(QLatin1String("focus ")) && h.endsWith(QLatin1Char(' ')); });
+        if (told == 0 || unnamed || (alert && (told > 1 || heard.contains(QStringLiteral("shown dialog ")))))
             faults << QStringLiteral("screen reader not told of %1: no \"%2\" (or more) in %3").arg(QLatin1String(step.what), step.told, heard.join(QStringLiteral(" | ")));
     }
+    // the password field says it is the password, and never what is typed in it
+    for (const char typed : { 'k', 'u', '8' })
+        QTest::keyClick(window, typed);
+    QAccessibleInterface* password = QAccessible::queryAccessibleInterface(window->activeFocusItem());
+    const QString read = password->text(QAccessible::Value) + password->textInterface()->text(0, password->textInterface()->characterCount());
+    if (!password->state().passwordEdit || password->text(QAccessible::Name) != QCoreApplication::translate("LoginPage", "密码") || read.contains(QLatin1String("ku8")))
+        faults << QStringLiteral("the password field reads \"%1\" named \"%2\"").arg(read, password->text(QAccessible::Name));
+    for (int typed = 0; typed < 3; ++typed)
+        QTest::keyClick(window, Qt::Key_Backspace);
     // and nothing unnamed stands between the sheet's field and the window
     for (QAccessibleInterface* up = QAccessible::queryAccessibleInterface(window->activeFocusItem()); up && up->role() != QAccessible::Window; up = up->parent())
         if ((up->role() == QAccessible::Dialog || up->role() == QAccessible::Pane) && up->text(QAccessible::Name).isEmpty())

@@ -3,7 +3,9 @@
 #include <QQuickItem>
 
 #include <private/qaccessiblequickitem_p.h>
+#include <private/qquickaccessibleattached_p.h>
 #include <private/qquickitem_p.h>
+#include <private/qquicktextinput_p.h>
 
 namespace {
 
@@ -25,7 +27,19 @@ public:
     QString text(QAccessible::Text t) const override
     {
         const AccessibleState* own = stateOf(object());
-        return t == QAccessible::Name && own && !own->name().isEmpty() ? own->name() : QAccessibleQuickItem::text(t);
+        if (t == QAccessible::Name && own && !own->name().isEmpty())
+            return own->name();
+        // Qt keeps a password field's declared name from a screen reader
+        // and would read it the typed text: it is named by the words shown
+        // in it while empty, and read as the dots it shows.
+        const auto* field = qobject_cast<const QQuickTextInput*>(object());
+        if (field && field->echoMode() != QQuickTextInput::Normal) {
+            if (t == QAccessible::Name)
+                return object()->property("placeholderText").toString();
+            if (t == QAccessible::Value)
+                return field->echoMode() == QQuickTextInput::NoEcho ? QString() : field->passwordCharacter().repeated(field->text().size());
+        }
+        return QAccessibleQuickItem::text(t);
     }
     QAccessible::State state() const override
     {
@@ -46,7 +60,7 @@ public:
 QAccessibleInterface* statedFactory(const QString&, QObject* object)
 {
     auto* item = qobject_cast<QQuickItem*>(object);
-    if (item && QQuickItemPrivate::get(item)->isAccessible && stateOf(item))
+    if (item && QQuickItemPrivate::get(item)->isAccessible && (stateOf(item) || qobject_cast<QQuickTextInput*>(item)))
         return new StatedItem(item);
     return nullptr;
 }
@@ -84,7 +98,15 @@ void AccessibleState::setRole(QAccessible::Role role)
 // popup's own item) gets one that tells the state.
 void AccessibleState::restate()
 {
-    if (!QAccessible::isActive() || !qobject_cast<QQuickItem*>(parent()))
+    auto* item = qobject_cast<QQuickItem*>(parent());
+    if (!item)
+        return;
+    // With a role, the item is the one a reader is told of as the keyboard
+    // comes to it, not the nearest declared one around it (a popup's own
+    // item, about which Qt Quick would tell of the menu bar holding it).
+    if (m_role != QAccessible::NoRole)
+        qmlAttachedPropertiesObject<QQuickAccessibleAttached>(item, true);
+    if (!QAccessible::isActive())
         return;
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(parent());
     if (face && !dynamic_cast<StatedItem*>(face))
@@ -98,6 +120,12 @@ void AccessibleState::setName(const QString& name)
     m_name = name;
     restate();
     emit changed();
+    // A reader keeps the names it was told: a notice shown again with
+    // another text would be read with the old one.
+    if (QAccessible::isActive() && parent()) {
+        QAccessibleEvent event(parent(), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void AccessibleState::setExpandable(bool expandable)

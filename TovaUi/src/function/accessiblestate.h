@@ -11,6 +11,8 @@
 // that has the keyboard (a tree's current row, which never takes the focus
 // itself). Declared as a child of the item; changes of the states are
 // announced, and an item that becomes current is announced as focused.
+// Once one exists, every password field is named by its placeholder and
+// read as its dots, with or without a state of its own.
 class AccessibleState : public QObject
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "popupcover.h"
 
 #include <QQuickItem>
+#include <QTimer>
 
 PopupCover::PopupCover(QObject* parent)
     : QObject(parent)
@@ -44,17 +45,33 @@ void PopupCover::watch()
 
 void PopupCover::update()
 {
-    bool covered = false;
-    if (m_overlay) {
-        for (QQuickItem* item : m_overlay->childItems()) {
-            // A popup's item is its child object; the dimmers have no parent.
-            const QObject* popup = item->parent();
-            if (item->isVisible() && popup && item->inherits("QQuickPopupItem") && popup->property("modal").toBool()) {
-                covered = true;
-                break;
-            }
-        }
+    const bool covered = anyModalShown();
+    // Covering waits until the popup has taken the keyboard: the page below
+    // goes still only then, so the keyboard passes from the page straight
+    // into the popup, never through the unnamed pane holding the page,
+    // which a screen reader would name on the way.
+    if (covered && !m_covered) {
+        QTimer::singleShot(0, this, [this] { setCovered(anyModalShown()); });
+        return;
     }
+    setCovered(covered);
+}
+
+bool PopupCover::anyModalShown() const
+{
+    if (!m_overlay)
+        return false;
+    for (QQuickItem* item : m_overlay->childItems()) {
+        // A popup's item is its child object; the dimmers have no parent.
+        const QObject* popup = item->parent();
+        if (item->isVisible() && popup && item->inherits("QQuickPopupItem") && popup->property("modal").toBool())
+            return true;
+    }
+    return false;
+}
+
+void PopupCover::setCovered(bool covered)
+{
     if (covered == m_covered)
         return;
     m_covered = covered;

@@ -29,6 +29,8 @@ private:
     // Finds the overlay (made with the first popup) and watches its items.
     void watch();
     void update();
+    bool anyModalShown() const;
+    void setCovered(bool covered);
 
     QPointer<QQuickWindow> m_window;
     QPointer<QQuickItem> m_overlay;

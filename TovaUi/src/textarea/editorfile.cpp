@@ -210,7 +210,7 @@ bool EditorFile::saveAs(const QUrl& fileUrl)
         return false;
     }
     if (!written) {
-        WriteNotice::show(LazyTextDocument::tr("Cannot save: "), path, written.error);
+        tellFailedWrite(path, written.error, true);
         return false;
     }
     WriteNotice::passed(path);
@@ -266,6 +266,33 @@ void EditorFile::saveInBackground()
     m_pendingSaves.insert(ticket, whole->revision());
 }
 
+// A failed write: the text the document's own file could not take is kept
+// at the first failure, and then the one notice also names the copy. A
+// timed save tells only the first failure of a run of them (a save the
+// writer asked for started the run, or another timed one); one the writer
+// asks for is always answered.
+void EditorFile::tellFailedWrite(const QString& path, const QString& error, bool asked)
+{
+    if (m_writeFailing && !asked)
+        return;
+    const bool own = path == localPath();
+    m_writeFailing = m_writeFailing || own;
+    const QString kept = own ? keepUnsaved() : QString();
+    if (kept.isEmpty()) {
+        if (asked)
+            WriteNotice::show(LazyTextDocument::tr("Cannot save: "), path, error);
+        else
+            WriteNotice::once(LazyTextDocument::tr("Cannot save: "), path, error);
+        return;
+    }
+    const QString notice = WriteNotice::text(LazyTextDocument::tr("Cannot save: "), path, error) + QLatin1Char(' ')
+        + LazyTextDocument::tr("未保存的修改已存入：%1").arg(WriteNotice::shownPath(kept));
+    if (asked)
+        message::show(Message::TipsError, notice, 8000);
+    else
+        QTimer::singleShot(0, this, [notice] { message::show(Message::TipsError, notice, 8000); });
+}
+
 bool EditorFile::isSaving() const
 {
     // Until its result is taken here: the file watcher may report the
@@ -315,21 +342,9 @@ void EditorFile::savedInBackground(quint64 ticket, const QString& path, bool sup
     UserFile::Result result;
     result.ok = ok;
     result.error = error;
-    // The next Enter tries again; one notice until a write succeeds. The
-    // text the file could not take is kept at the first failure, and then
-    // the one notice also names the copy.
+    // The next Enter tries again; one notice until a write succeeds.
     if (!ok) {
-        if (m_writeFailing)
-            return;
-        m_writeFailing = path == localPath();
-        const QString kept = m_writeFailing ? keepUnsaved() : QString();
-        if (kept.isEmpty()) {
-            WriteNotice::track(LazyTextDocument::tr("Cannot save: "), path, result);
-            return;
-        }
-        const QString notice = WriteNotice::text(LazyTextDocument::tr("Cannot save: "), path, error) + QLatin1Char(' ')
-            + LazyTextDocument::tr("未保存的修改已存入：%1").arg(kept);
-        QTimer::singleShot(0, this, [notice] { message::show(Message::TipsError, notice, 8000); });
+        tellFailedWrite(path, error, false);
         return;
     }
     WriteNotice::track(LazyTextDocument::tr("Cannot save: "), path, result);

@@ -150,6 +150,7 @@ private:
     // typing carried into it; false, told, when its read does not come back.
     bool reloadIn();
     void followSavedFile(const QString& path);
+    void tellFailedWrite(const QString& path, const QString& error, bool asked);
     // The bytes of the whole document's text (or raw text) in the file's
     // form, each line with its own end.
     QByteArray bytesOf(const QString& text) const;

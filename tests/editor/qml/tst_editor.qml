@@ -580,6 +580,7 @@ TestCase {
             { tag: "book folder moved away", how: "move" },
             { tag: "book folder deleted", how: "delete" },
             { tag: "chapter made unwritable", how: "lock" },
+            { tag: "chapter made unwritable, Ctrl+S then a timed save", how: "lock", asked: true },
             { tag: "chapter touched", how: "touch" },
             { tag: "same bytes renamed over", how: "same" },
             { tag: "same-size rewrite, time put back", how: "timeback" },
@@ -831,8 +832,12 @@ TestCase {
             var before = fixture.read(url)
             verify(fixture.lockFile(url, true))
             try {
+                if (data.asked)
+                    mainWindow.saveAll()
                 keyClick(Qt.Key_Return)
                 tryVerify(function() { return noticeWith("未保存的修改已存入：") !== "" }, 3000)
+                if (data.asked)
+                    wait(500) // the timed save's failure is back
                 compare(fixture.read(url), before)
             } finally {
                 fixture.lockFile(url, false)
@@ -843,6 +848,8 @@ TestCase {
             compare(notices.count, 1)
             compare(failed.split("\u2066" + decodeURIComponent(String(url).replace(/^file:\/\//, "")) + "\u2069").length, 2, failed)
             var kept = failed.substring(failed.indexOf("：") + 1)
+            verify(/^\u2066.*\u2069$/.test(kept), kept) // in front also inside right-to-left words
+            kept = kept.slice(1, -1)
             verify(fixture.readPath(kept).indexOf("mine") > 0)
             compare(fixture.readHex("file://" + kept).indexOf(stray), 0)
             verify(page.isModified)
