@@ -753,8 +753,16 @@ TestCase {
                 var told = String(notices.signalArguments[n][0])
                 if (told.indexOf("已存入：") >= 0) places.push(fixture.readPath(told.substring(told.indexOf("已存入：") + 4)))
             }
+            var found = function(part) { return places.some(function(text) { return text.indexOf(part) >= 0 }) }
+            // In its own line a word's saved head may stay before the other program's words, the rest
+            // following the carried place.
+            var split = function(word) {
+                for (var k = 1; k < word.length; ++k)
+                    if (places[0].indexOf(word.slice(0, k) + " 另") >= 0 && found(word.slice(k))) return true
+                return false
+            }
             for (w = 0; w < words.length; ++w)
-                verify(places.some(function(text) { return text.indexOf(words[w]) >= 0 }), words[w] + " in " + JSON.stringify(places.map(function(t) { return t.slice(-120) })))
+                verify(found(words[w]) || (data.own && split(words[w])), words[w] + " in " + JSON.stringify(places.map(function(t) { return t.slice(-120) })))
             return
         }
         page.document.gotoEnd()
