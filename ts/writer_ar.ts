@@ -1009,6 +1009,10 @@
         <source>无法新建文件：</source>
         <translation>تعذر إنشاء الملف: </translation>
     </message>
+    <message>
+        <source>无法新建文件夹：</source>
+        <translation>تعذر إنشاء المجلد: </translation>
+    </message>
 </context>
 <context>
     <name>Locker</name>

@@ -969,6 +969,10 @@ Dieses Dokument schließen?</translation>
         <source>无法新建文件：</source>
         <translation>Die Datei kann nicht angelegt werden: </translation>
     </message>
+    <message>
+        <source>无法新建文件夹：</source>
+        <translation>Der Ordner kann nicht angelegt werden: </translation>
+    </message>
 </context>
 <context>
     <name>Locker</name>

@@ -969,6 +969,10 @@ Close this document?</translation>
         <source>无法新建文件：</source>
         <translation>Cannot create the file: </translation>
     </message>
+    <message>
+        <source>无法新建文件夹：</source>
+        <translation>Cannot create the folder: </translation>
+    </message>
 </context>
 <context>
     <name>Locker</name>

@@ -969,6 +969,10 @@ Copyright © los desarrolladores de Penlark.</translation>
         <source>无法新建文件：</source>
         <translation>No se puede crear el archivo: </translation>
     </message>
+    <message>
+        <source>无法新建文件夹：</source>
+        <translation>No se puede crear la carpeta: </translation>
+    </message>
 </context>
 <context>
     <name>Locker</name>

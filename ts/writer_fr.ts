@@ -969,6 +969,10 @@ Fermer ce document ?</translation>
         <source>无法新建文件：</source>
         <translation>Impossible de créer le fichier : </translation>
     </message>
+    <message>
+        <source>无法新建文件夹：</source>
+        <translation>Impossible de créer le dossier : </translation>
+    </message>
 </context>
 <context>
     <name>Locker</name>

@@ -969,6 +969,10 @@ Chiudere questo documento?</translation>
         <source>无法新建文件：</source>
         <translation>Impossibile creare il file: </translation>
     </message>
+    <message>
+        <source>无法新建文件夹：</source>
+        <translation>Impossibile creare la cartella: </translation>
+    </message>
 </context>
 <context>
     <name>Locker</name>

@@ -959,6 +959,10 @@ Copyright © Penlark 開発者</translation>
         <source>无法新建文件：</source>
         <translation>ファイルを作成できません: </translation>
     </message>
+    <message>
+        <source>无法新建文件夹：</source>
+        <translation>フォルダーを作成できません: </translation>
+    </message>
 </context>
 <context>
     <name>Locker</name>

@@ -959,6 +959,10 @@ Copyright © Penlark 개발자</translation>
         <source>无法新建文件：</source>
         <translation>파일을 만들 수 없습니다: </translation>
     </message>
+    <message>
+        <source>无法新建文件夹：</source>
+        <translation>폴더를 만들 수 없습니다: </translation>
+    </message>
 </context>
 <context>
     <name>Locker</name>

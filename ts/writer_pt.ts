@@ -969,6 +969,10 @@ Fechar este documento?</translation>
         <source>无法新建文件：</source>
         <translation>Não é possível criar o arquivo: </translation>
     </message>
+    <message>
+        <source>无法新建文件夹：</source>
+        <translation>Não é possível criar a pasta: </translation>
+    </message>
 </context>
 <context>
     <name>Locker</name>

@@ -979,6 +979,10 @@
         <source>无法新建文件：</source>
         <translation>Не удаётся создать файл: </translation>
     </message>
+    <message>
+        <source>无法新建文件夹：</source>
+        <translation>Не удаётся создать папку: </translation>
+    </message>
 </context>
 <context>
     <name>Locker</name>

@@ -956,6 +956,10 @@
         <source>无法新建文件：</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>无法新建文件夹：</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Locker</name>

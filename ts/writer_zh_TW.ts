@@ -959,6 +959,10 @@
         <source>无法新建文件：</source>
         <translation>無法新建檔案：</translation>
     </message>
+    <message>
+        <source>无法新建文件夹：</source>
+        <translation>無法新建資料夾：</translation>
+    </message>
 </context>
 <context>
     <name>Locker</name>

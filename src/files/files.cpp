@@ -542,7 +542,7 @@ QString files::newDir()
         return path;
     if (!QDir().mkpath(path)) {
         const int reason = errno;
-        WriteNotice::show(QCoreApplication::translate("LibraryPath", "无法新建文件："), path, qt_error_string(reason));
+        WriteNotice::show(QCoreApplication::translate("LibraryPath", "无法新建文件夹："), path, qt_error_string(reason));
         return path;
     }
     const QString index = path + QStringLiteral("/index.txt");

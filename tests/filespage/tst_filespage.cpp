@@ -899,7 +899,7 @@ private slots:
         {   // a book that takes no folder says so
             ReadOnlyFolder locked(at(QStringLiteral("新书")));
             clickItem(QStringLiteral("newDirButton"));
-            QVERIFY2(!m_notices.isEmpty() && m_notices.last().startsWith(QStringLiteral("无法新建文件：\u2066%1").arg(at(QStringLiteral("新书/新书")))), qPrintable(m_notices.join('|')));
+            QVERIFY2(!m_notices.isEmpty() && m_notices.last().startsWith(QStringLiteral("无法新建文件夹：\u2066%1").arg(at(QStringLiteral("新书/新书")))), qPrintable(m_notices.join('|')));
         }
         outsideUntouched();
 
