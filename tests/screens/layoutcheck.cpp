@@ -161,7 +161,7 @@ QStringList* heard = nullptr;
 const QHash<int, QString> eventWords { { QAccessible::Focus, "focus" }, { QAccessible::ObjectShow, "shown" }, { QAccessible::NameChanged, "renamed" } };
 const QHash<int, QString> roleWords { { QAccessible::TreeItem, "row" }, { QAccessible::MenuItem, "menu entry" },
     { QAccessible::ListItem, "list entry" }, { QAccessible::AlertMessage, "alert" }, { QAccessible::EditableText, "text" },
-    { QAccessible::Dialog, "dialog" } };
+    { QAccessible::Dialog, "dialog" }, { QAccessible::Button, "button" } };
 QString said(const QHash<int, QString>& words, int value, const QString& other)
 {
     return words.value(value, QStringLiteral("%1-%2").arg(other).arg(value, 0, 16));

@@ -152,6 +152,7 @@ QStringList heardCheck(QQuickWindow* window)
         QTest::qWaitFor([&] { return !told.isEmpty() && told.last().value(0).toString().contains(chapter); }, 60000);
         settle();
     };
+    QObject* account = qmlEngine(window)->rootContext()->contextProperty(QStringLiteral("userdata")).value<QObject*>();
     const QUrl nowhere = QUrl::fromLocalFile(global::documentPath() + QStringLiteral("/no/such/book/chapter.txt"));
     // The File menu's letter: its title's own, or F after a title in Chinese, Japanese, Korean or Arabic.
     QObject* menuBar = window->findChild<QObject*>(QStringLiteral("windowsMenuBar"));
@@ -181,7 +182,15 @@ QStringList heardCheck(QQuickWindow* window)
         { "another notice over it", [&] { message::show(Message::Tips, notice + QStringLiteral(" 2")); settle(); }, QStringLiteral("renamed alert ") + notice + QStringLiteral(" 2") },
         { "a save error", [&] { QMetaObject::invokeMethod(document, "saveAs", Q_ARG(QUrl, nowhere)); settle(); },
           QStringLiteral("shown alert ") + QCoreApplication::translate("LazyTextDocument", "Cannot save: ") },
-        { "the sign-in sheet", [&] { QMetaObject::invokeMethod(window, "showLogin"); settle(); },
+        { "Enter on the account page's Sign in", [&] { auto* me = window->findChild<QQuickItem*>(QStringLiteral("homeButton_me"));
+              QTest::mouseClick(window, Qt::LeftButton, {}, me->mapToScene(QPointF(me->width() / 2, me->height() / 2)).toPoint()); settle(); keys({ Qt::Key_Return })(); },
+          QStringLiteral("focus text ") + QCoreApplication::translate("LoginPage", "用户名或邮箱") },
+        // signed in as the sheet does: the button that opened it is hidden now
+        { "the sheet accepted", [&] { account->setProperty("logined", true); QObject* sheet = window->findChild<QObject*>(QStringLiteral("loginLoader"))->property("item").value<QObject*>();
+              QMetaObject::invokeMethod(sheet, "close"); QMetaObject::invokeMethod(sheet, "destroyWindow"); settle(); },
+          QStringLiteral("focus button ") + QCoreApplication::translate("MePage", "头像设置") },
+        { "Tab on the account page", keys({ Qt::Key_Tab }), QStringLiteral("focus button ") },
+        { "the sign-in sheet", [&] { account->setProperty("logined", false); QMetaObject::invokeMethod(window, "showLogin"); settle(); },
           QStringLiteral("focus text ") + QCoreApplication::translate("LoginPage", "用户名或邮箱") },
         { "Tab to the password", keys({ Qt::Key_Tab }), QStringLiteral("focus text ") + QCoreApplication::translate("LoginPage", "密码") },
     };
