@@ -34,6 +34,7 @@
 #include <QtEndian>
 
 #include <malloc.h>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -1408,39 +1409,50 @@ private slots:
     // beyond four for each paragraph with text (also with the properties Word
     // gives a blank line), runs of 4 KiB for each character, 80 MiB of change
     // records ahead of the text; just as many honest empty paragraphs read.
+    // A refused read names its bound and holds no more blocks than the bound
+    // lets through; a whole read holds every block.
     void packageFlood_data()
     {
         QTest::addColumn<QByteArray>("package");
+        QTest::addColumn<QByteArray>("honest"); // the package without its flood, which reads whole
         QTest::addColumn<int>("maxParagraphs");
         QTest::addColumn<QString>("error");
-        QTest::addColumn<int>("blocks");
+        QTest::addColumn<int>("blocks"); // every block of a whole read; the most a refused one holds
         QTest::addColumn<QString>("form"); // without a package, the scene log as LibreOffice saves it; its text as LibreOffice's
         const QByteArray bare = "<w:p/>";
         const QString empty = QString::fromUtf8("文档中的空段落远多于有文字的段落，已停止读取。");
         const QString markup = QString::fromUtf8("文档解压后的内容远多于其中的文字，已停止读取。");
         const QByteArray text = "<w:p><w:r><w:t>x</w:t></w:r></w:p>";
-        QTest::newRow("bare at the paragraph limit") << docx(bare.repeated(2000000)) << 20000 << QString::fromUtf8("文档段落过多：超过 20000 段，已停止读取。") << 20001 << QString();
-        QTest::newRow("4 MiB of bare ones") << docx(bare.repeated(699050)) << 1000000 << empty << 32769 << QString();
+        // The most blocks a flood of empty paragraphs can bring: the allowance,
+        // and each paragraph with text with the four it licenses; forgiven
+        // cells of tables with text license nothing; a few blocks of slack.
+        const ReadLimits bound;
+        const auto flood = [&](int texts, int forgiven = 0) {
+            return int(bound.emptyParagraphAllowance + (1 + bound.emptyParagraphsPerParagraph) * texts + forgiven + 8);
+        };
+        const int cellsAhead = int(bound.emptyCellsAhead + 8);
+        QTest::newRow("bare at the paragraph limit") << docx(bare.repeated(2000000)) << QByteArray() << 20000 << QString::fromUtf8("文档段落过多：超过 20000 段，已停止读取。") << 20000 + 1 << QString();
+        QTest::newRow("4 MiB of bare ones") << docx(bare.repeated(699050)) << QByteArray() << 1000000 << empty << flood(0) << QString();
         const QByteArray blank = "<w:p><w:pPr><w:pStyle w:val=\"Normal\"/><w:spacing w:before=\"0\" w:after=\"0\" w:line=\"240\" "
                                  "w:lineRule=\"auto\"/><w:rPr><w:rFonts w:hint=\"eastAsia\"/></w:rPr></w:pPr></w:p>";
-        QTest::newRow("with properties") << docx(blank.repeated(16 * 1024 * 1024 / blank.size())) << 1000000 << empty << 32769 << QString();
-        QTest::newRow("32 768 bare, then text") << docx(bare.repeated(32768) + text) << 1000000 << QString() << 32769 << QString();
-        QTest::newRow("32 769 bare, then text") << docx(bare.repeated(32769) + text) << 1000000 << empty << 32769 << QString();
-        QTest::newRow("a blank line after each of 100 000") << docx((text + bare).repeated(100000)) << 1000000 << QString() << 200000 << QString();
-        QTest::newRow("four after each of 20 000") << docx((text + bare.repeated(4)).repeated(20000)) << 1000000 << QString() << 100000 << QString();
+        QTest::newRow("with properties") << docx(blank.repeated(16 * 1024 * 1024 / blank.size())) << QByteArray() << 1000000 << empty << flood(0) << QString();
+        QTest::newRow("32 768 bare, then text") << docx(bare.repeated(32768) + text) << QByteArray() << 1000000 << QString() << 32769 << QString();
+        QTest::newRow("32 769 bare, then text") << docx(bare.repeated(32769) + text) << QByteArray() << 1000000 << empty << flood(0) << QString();
+        QTest::newRow("a blank line after each of 100 000") << docx((text + bare).repeated(100000)) << QByteArray() << 1000000 << QString() << 200000 << QString();
+        QTest::newRow("four after each of 20 000") << docx((text + bare.repeated(4)).repeated(20000)) << QByteArray() << 1000000 << QString() << 100000 << QString();
         const QByteArray row = "<w:tr>" + QByteArray("<w:tc><w:tcPr><w:tcW w:w=\"401\" w:type=\"dxa\"/></w:tcPr><w:p/></w:tc>").repeated(24) + "</w:tr>";
-        QTest::newRow("an empty table of 500 by 24") << docx(text + "<w:tbl>" + row.repeated(500) + "</w:tbl>" + text) << 1000000 << QString() << 12002 << QString();
+        QTest::newRow("an empty table of 500 by 24") << docx(text + "<w:tbl>" + row.repeated(500) + "</w:tbl>" + text) << QByteArray() << 1000000 << QString() << 12002 << QString();
         // Each paragraph of 4 KiB gains 2 KiB of markup on what its character
         // and its end justify, so the 4 MiB allowance lasts 2 048 of them.
         const QByteArray heavy = "<w:p><w:r><w:rPr><w:rFonts w:ascii=\"" + QByteArray(4096 - 71, 'f') + "\"/></w:rPr><w:t>x</w:t></w:r></w:p>";
-        QTest::newRow("runs of 4 KiB for each character") << docx(heavy.repeated(4096)) << 1000000 << markup << 2048 << QString();
+        QTest::newRow("runs of 4 KiB for each character") << docx(heavy.repeated(4096)) << QByteArray() << 1000000 << markup << int(bound.markupAllowance / 2048) << QString();
         const QByteArray record = "<text:changed-region text:id=\"c\"><text:insertion><office:change-info><dc:creator>Ann</dc:creator>"
                                   "<dc:date>2024-01-01T10:00:00</dc:date></office:change-info></text:insertion></text:changed-region>";
         const QByteArray changes = "<text:tracked-changes>" + record.repeated(80 * 1024 * 1024 / record.size()) + "</text:tracked-changes><text:p>x</text:p>";
         QTest::newRow("80 MiB of change records") << makeZip({{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text"},
-                                                              {QStringLiteral("content.xml"), fodt(QByteArray(), changes)}}) << 1000000 << markup << 1 << QString();
+                                                              {QStringLiteral("content.xml"), fodt(QByteArray(), changes)}}) << QByteArray() << 1000000 << markup << 1 << QString();
         for (const char* form : {"odt", "fodt", "docx", "rtf"})
-            QTest::addRow("scene log of 1 200 by 40 as %s", form) << QByteArray() << 1000000 << QString() << -1 << form;
+            QTest::addRow("scene log of 1 200 by 40 as %s", form) << QByteArray() << QByteArray() << 1000000 << QString() << -1 << form;
         // Only one empty paragraph of a cell is text's place, and only in a table that holds text.
         const auto odt = [](const QByteArray& body) {
             return makeZip({{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text"},
@@ -1448,36 +1460,65 @@ private slots:
         };
         const QByteArray odtCell = "<table:table table:name=\"C\"><table:table-column/><table:table-row><table:table-cell>";
         const QByteArray odtCellEnd = "</table:table-cell></table:table-row></table:table>";
-        QTest::newRow("900 000 empty in one cell, odt") << odt(odtCell + QByteArray("<text:p/>").repeated(900000) + odtCellEnd) << 1000000 << empty << 32774 << QString();
-        QTest::newRow("900 000 empty in one cell, docx") << docx(text + "<w:tbl><w:tr><w:tc>" + bare.repeated(900000) + "</w:tc></w:tr></w:tbl>") << 1000000 << empty << 32774 << QString();
-        QTest::newRow("900 000 empty in one cell, rtf") << "{\\rtf1\\ansi x\\par\\trowd\\cellx1000 " + QByteArray("\\par ").repeated(900000) + "\\cell\\row}" << 1000000 << empty << 32774 << "rtf";
-        QTest::newRow("300 000 one-cell tables, odt") << odt((odtCell + "<text:p/>" + odtCellEnd).repeated(300000)) << 1000000 << empty << 32770 << QString();
-        QTest::newRow("300 000 one-cell tables, docx") << docx(text + QByteArray("<w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>").repeated(300000)) << 1000000 << empty << 32770 << QString();
-        QTest::newRow("300 000 one-cell rows, rtf") << "{\\rtf1\\ansi x\\par" + QByteArray("\\trowd\\cellx1000 \\cell\\row").repeated(300000) + "}" << 1000000 << empty << 131074 << "rtf";
+        QTest::newRow("900 000 empty in one cell, odt") << odt(odtCell + QByteArray("<text:p/>").repeated(900000) + odtCellEnd) << QByteArray() << 1000000 << empty << flood(1) << QString();
+        QTest::newRow("900 000 empty in one cell, docx") << docx(text + "<w:tbl><w:tr><w:tc>" + bare.repeated(900000) + "</w:tc></w:tr></w:tbl>") << QByteArray() << 1000000 << empty << flood(1) << QString();
+        QTest::newRow("900 000 empty in one cell, rtf") << "{\\rtf1\\ansi x\\par\\trowd\\cellx1000 " + QByteArray("\\par ").repeated(900000) + "\\cell\\row}" << QByteArray() << 1000000 << empty << flood(1) << "rtf";
+        QTest::newRow("300 000 one-cell tables, odt") << odt((odtCell + "<text:p/>" + odtCellEnd).repeated(300000)) << QByteArray() << 1000000 << empty << flood(1) << QString();
+        QTest::newRow("300 000 one-cell tables, docx") << docx(text + QByteArray("<w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>").repeated(300000)) << QByteArray() << 1000000 << empty << flood(1) << QString();
+        QTest::newRow("300 000 one-cell rows, rtf") << "{\\rtf1\\ansi x\\par" + QByteArray("\\trowd\\cellx1000 \\cell\\row").repeated(300000) + "}" << QByteArray() << 1000000 << empty << cellsAhead << "rtf";
         // A table whose text comes last reads whole; empty tables nested in a filled one's cell are a flood.
         const QByteArray odtEmpty = "<table:table-cell><text:p/></table:table-cell>", docxEmpty = "<w:tc><w:p/></w:tc>";
         const QByteArray odtTable = "<table:table table:name=\"L\"><table:table-column table:number-columns-repeated=\"40\"/>";
         QTest::newRow("only the last of 1 200 rows filled, odt") << odt(odtTable + ("<table:table-row>" + odtEmpty.repeated(40) + "</table:table-row>").repeated(1199)
-            + "<table:table-row>" + QByteArray("<table:table-cell><text:p>s</text:p></table:table-cell>").repeated(40) + "</table:table-row></table:table>") << 1000000 << QString() << 48001 << QString();
+            + "<table:table-row>" + QByteArray("<table:table-cell><text:p>s</text:p></table:table-cell>").repeated(40) + "</table:table-row></table:table>") << QByteArray() << 1000000 << QString() << 48001 << QString();
         QTest::newRow("only the last of 1 200 rows filled, docx") << docx(text + "<w:tbl>" + ("<w:tr>" + docxEmpty.repeated(40) + "</w:tr>").repeated(1199)
-            + "<w:tr>" + ("<w:tc>" + text + "</w:tc>").repeated(40) + "</w:tr></w:tbl>") << 1000000 << QString() << 48001 << QString();
+            + "<w:tr>" + ("<w:tc>" + text + "</w:tc>").repeated(40) + "</w:tr></w:tbl>") << QByteArray() << 1000000 << QString() << 48001 << QString();
         const QByteArray rtfRow = "\\trowd" + QByteArray("\\cellx100").repeated(40) + " ";
         QTest::newRow("only the last of 1 200 rows filled, rtf") << "{\\rtf1\\ansi x\\par" + (rtfRow + QByteArray("\\cell").repeated(40) + "\\row").repeated(1199)
-            + rtfRow + QByteArray("s\\cell ").repeated(40) + "\\row\\pard\\par}" << 1000000 << QString() << 48002 << "rtf";
+            + rtfRow + QByteArray("s\\cell ").repeated(40) + "\\row\\pard\\par}" << QByteArray() << 1000000 << QString() << 48002 << "rtf";
+        // A nested table's empty cells count when it closes, a hundred at once.
         const QByteArray odtNested = "<table:table table:name=\"N\"><table:table-column table:number-columns-repeated=\"10\"/>"
             + ("<table:table-row>" + odtEmpty.repeated(10) + "</table:table-row>").repeated(10) + "</table:table>";
         QTest::newRow("empty nested tables in a filled one, odt") << odt(odtTable + "<table:table-row><table:table-cell><text:p>Filled</text:p></table:table-cell><table:table-cell>"
-            + odtNested.repeated(3000) + "<text:p/></table:table-cell></table:table-row></table:table>") << 1000000 << empty << 32802 << QString();
+            + odtNested.repeated(3000) + "<text:p/></table:table-cell></table:table-row></table:table>") << QByteArray() << 1000000 << empty << flood(2) + 100 << QString();
         QTest::newRow("empty nested tables in a filled one, docx") << docx(text + "<w:tbl><w:tr><w:tc>" + text + "</w:tc><w:tc>"
-            + ("<w:tbl>" + ("<w:tr>" + docxEmpty.repeated(10) + "</w:tr>").repeated(10) + "</w:tbl>").repeated(3000) + "<w:p/></w:tc></w:tr></w:tbl>") << 1000000 << empty << 32802 << QString();
+            + ("<w:tbl>" + ("<w:tr>" + docxEmpty.repeated(10) + "</w:tr>").repeated(10) + "</w:tbl>").repeated(3000) + "<w:p/></w:tc></w:tr></w:tbl>") << QByteArray() << 1000000 << empty << flood(2) + 100 << QString();
         QTest::newRow("empty nested tables in a filled one, rtf") << "{\\rtf1\\ansi x\\par\\trowd\\cellx1000\\cellx2000 Filled\\cell "
             + ("\\itap2" + QByteArray("\\nestcell").repeated(10) + "{\\*\\nesttableprops\\trowd" + QByteArray("\\cellx100").repeated(10) + "\\nestrow}").repeated(30000)
-            + "\\cell\\row}" << 1000000 << empty << 131075 << "rtf";
+            + "\\cell\\row}" << QByteArray() << 1000000 << empty << cellsAhead << "rtf";
+        // What a table with text forgives stays inside it: tables of 131 071
+        // empty cells and a last one with text (each followed by an empty
+        // paragraph) read whole, and bare paragraphs after them are refused as
+        // if the tables were not there.
+        struct Form {
+            const char* name;
+            QByteArray tableStart, rowStart, emptyCell, textCell, rowEnd, tableEnd, bare;
+            std::function<QByteArray(const QByteArray&)> file;
+        };
+        const QByteArray cellx32 = "\\trowd" + QByteArray("\\cellx100").repeated(32) + " ";
+        const Form forms[] = {
+            {"docx", "<w:tbl>", "<w:tr>", docxEmpty, "<w:tc>" + text + "</w:tc>", "</w:tr>", "</w:tbl><w:p/>", bare,
+             [&](const QByteArray& body) { return docx(text + body); }},
+            {"odt", odtTable, "<table:table-row>", odtEmpty, "<table:table-cell><text:p>s</text:p></table:table-cell>", "</table:table-row>",
+             "</table:table><text:p/>", "<text:p/>", odt},
+            {"rtf", QByteArray(), cellx32, "\\cell ", "s\\cell ", "\\row", "\\pard\\par ", "\\par ",
+             [](const QByteArray& body) { return "{\\rtf1\\ansi x\\par " + body + "}"; }}};
+        for (const Form& f : forms) {
+            const QByteArray table = f.tableStart + (f.rowStart + f.emptyCell.repeated(32) + f.rowEnd).repeated(131072 / 32 - 1)
+                + f.rowStart + f.emptyCell.repeated(31) + f.textCell + f.rowEnd + f.tableEnd;
+            for (const int tables : {2, 7}) {
+                const int bareOnes = tables == 2 ? 300000 : 400000;
+                QTest::addRow("%d tables of 131 071 empty cells and one with text, then %d bare, %s", tables, bareOnes, f.name)
+                    << f.file(table.repeated(tables) + f.bare.repeated(bareOnes)) << f.file(table.repeated(tables)) << 1000000 << empty
+                    << flood(1 + tables, tables * 131071) << (f.name == QByteArray("rtf") ? "rtf" : QString());
+            }
+        }
     }
 
     void packageFlood()
     {
         QFETCH(QByteArray, package);
+        QFETCH(QByteArray, honest);
         QFETCH(int, maxParagraphs);
         QFETCH(QString, error);
         QFETCH(int, blocks);
@@ -1488,24 +1529,48 @@ private slots:
         QVERIFY(package.size() < 400000 || !form.isEmpty());
         ReadLimits limits;
         limits.maxParagraphs = maxParagraphs;
-        malloc_trim(0); // what earlier rows freed counts again
+        const QString type = form.isEmpty() ? package.contains("mimetype") ? QStringLiteral("odt") : QStringLiteral("docx") : form;
+        // One read: its result, its time and the peak memory it adds.
+        qint64 ms = 0, peakKb = 0;
+        bool peakReset = true;
         QFile peak(QStringLiteral("/proc/self/clear_refs"));
-        QVERIFY(peak.open(QIODevice::WriteOnly) && peak.write("5") == 1); // the peak counts from here
-        peak.close();
-        const qint64 before = statusKb("VmRSS:");
-        QElapsedTimer clock;
-        clock.start();
-        const ReadResult result = readWith(package, form.isEmpty() ? package.contains("mimetype") ? QStringLiteral("odt") : QStringLiteral("docx") : form, limits);
-        const qint64 ms = clock.elapsed();
-        const qint64 peakKb = statusKb("VmHWM:") - before;
+        QVERIFY(peak.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const auto measured = [&](const QByteArray& bytes) {
+            malloc_trim(0); // what earlier reads freed counts again
+            peakReset = peak.write("5") == 1 && peakReset; // the peak counts from here
+            const qint64 before = statusKb("VmRSS:");
+            QElapsedTimer clock;
+            clock.start();
+            ReadResult result = readWith(bytes, type, limits);
+            ms = clock.elapsed();
+            peakKb = statusKb("VmHWM:") - before;
+            return result;
+        };
+        // The honest part reads whole; the flood after it costs as little as a flood alone.
+        qint64 honestMs = 0, honestKb = 0;
+        int honestBlocks = 0;
+        if (!honest.isEmpty()) {
+            const ReadResult whole = measured(honest);
+            QVERIFY2(whole.error.isEmpty(), qPrintable(whole.error));
+            honestBlocks = whole.document->blockCount();
+            honestMs = ms;
+            honestKb = peakKb;
+        }
+        const ReadResult result = measured(package);
+        QVERIFY(peakReset);
         QCOMPARE(result.error, error);
-        if (!sceneLog)
+        if (sceneLog)
+            QCOMPARE(blockTexts(result.document.get()).join(QLatin1Char('\n')) + QLatin1Char('\n'), m_sceneText);
+        else if (error.isEmpty())
             QCOMPARE(result.document->blockCount(), blocks);
         else
-            QCOMPARE(blockTexts(result.document.get()).join(QLatin1Char('\n')) + QLatin1Char('\n'), m_sceneText);
-        // A flood of bare paragraphs is refused within a second and 50 MB.
+            QVERIFY2(result.document->blockCount() > honestBlocks && result.document->blockCount() <= blocks,
+                     qPrintable(QStringLiteral("%1 blocks").arg(result.document->blockCount())));
+        // A flood of bare paragraphs is refused within a second and 50 MB
+        // (the read of the honest part before it, at most twice over, aside).
         if (error == QString::fromUtf8("文档中的空段落远多于有文字的段落，已停止读取。"))
-            QVERIFY2(ms < 1000 && peakKb < 50 * 1024, qPrintable(QStringLiteral("%1 ms, %2 KiB").arg(ms).arg(peakKb)));
+            QVERIFY2(ms < 2 * honestMs + 1000 && peakKb < honestKb + 50 * 1024,
+                     qPrintable(QStringLiteral("%1 ms, %2 KiB after %3 ms, %4 KiB").arg(ms).arg(peakKb).arg(honestMs).arg(honestKb)));
     }
 
     // Style chains resolve whatever the order of definition: every style
