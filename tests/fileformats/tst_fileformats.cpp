@@ -611,6 +611,8 @@ private slots:
             "<w:fldSimple w:instr=\"PAGE\"><w:r><w:t>7</w:t></w:r></w:fldSimple><w:ins><w:r><w:t>!</w:t></w:r></w:ins>"
             "<w:del><w:r><w:delText>gone</w:delText></w:r></w:del><w:r><w:br w:type=\"page\"/></w:r></w:p>"
             "<w:p><w:r><w:br w:type=\"page\"/><w:t>after break</w:t></w:r></w:p>"
+            "<w:p><w:r><w:t>non</w:t><w:noBreakHyphen/><w:t>stop co</w:t></w:r><w:r><w:softHyphen/><w:t>op</w:t></w:r></w:p>"
+            "<w:tbl><w:tr><w:tc><w:p><w:r><w:t>e</w:t></w:r><w:r><w:noBreakHyphen/></w:r><w:r><w:t>mail</w:t><w:softHyphen/></w:r></w:p></w:tc></w:tr></w:tbl>"
             "<w:p><w:pPr><w:pStyle w:val=\"Loop\"/><w:ind w:left=\"1440\"/></w:pPr></w:p>";
         const ReadResult result = readBytes(docx(body, styles), QStringLiteral("docx"));
         QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
@@ -620,7 +622,8 @@ private slots:
                               QStringLiteral("lower"), QStringLiteral("body"), QStringLiteral("six"),
                               QStringLiteral("boldthin ") + QChar(0x2028) + QStringLiteral("x"), QStringLiteral("cell A"),
                               QStringLiteral("cell B"), QStringLiteral("inner"), QStringLiteral("control"),
-                              QStringLiteral("see the site7!"), QStringLiteral("after break"), QString()}));
+                              QStringLiteral("see the site7!"), QStringLiteral("after break"),
+                              QStringLiteral("non\u2011stop co\u00ADop"), QStringLiteral("e\u2011mail\u00AD"), QString()}));
         QCOMPARE(document->begin().blockFormat().alignment(), Qt::AlignCenter);
         // A page break adds no character; text after one inside a paragraph
         // starts a new line.
