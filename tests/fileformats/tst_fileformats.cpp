@@ -35,6 +35,7 @@
 
 #include <malloc.h>
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -297,6 +298,184 @@ const QStringList& readerTypes()
     static const QStringList types = {QStringLiteral("docx"), QStringLiteral("odt"), QStringLiteral("fodt"),
                                       QStringLiteral("rtf")};
     return types;
+}
+
+// A paragraph, with text or empty, or a table, for the randomised run of
+// table shapes. A cell holds paragraphs and at most one nested table, before
+// its last paragraph, as word processors save them.
+struct Shape {
+    bool table = false;
+    QString text;
+    std::vector<std::vector<std::vector<Shape>>> rows;
+};
+
+// Shapes drawn around the bound the limits set: tables empty, with a
+// heading row, with late or scattered text, nested, and bare paragraphs
+// before, inside and after them, now and then a flood.
+class ShapeDrawer
+{
+public:
+    explicit ShapeDrawer(quint32 seed) : m_random(seed) {}
+
+    std::vector<Shape> document()
+    {
+        std::vector<Shape> items;
+        for (int n = 1 + m_random.bounded(8); n > 0; --n) {
+            const int kind = m_random.bounded(8);
+            if (kind < 3) {
+                items.push_back(paragraph(100));
+            } else if (kind < 5) {
+                const int bare = kind == 3 ? 1 + m_random.bounded(8) : 10 + m_random.bounded(120);
+                items.insert(items.end(), bare, Shape());
+            } else {
+                items.push_back(table(0));
+                items.push_back(paragraph(50)); // what ends an RTF table
+            }
+        }
+        return items;
+    }
+
+private:
+    Shape paragraph(int textPercent)
+    {
+        Shape shape;
+        if (int(m_random.bounded(100)) < textPercent)
+            shape.text = QStringLiteral("t%1").arg(++m_texts);
+        return shape;
+    }
+
+    Shape table(int depth)
+    {
+        static const int textPercents[] = {0, 0, 3, 30, 100};
+        const int textPercent = textPercents[m_random.bounded(5)];
+        const bool heading = m_random.bounded(4) == 0, late = m_random.bounded(4) == 0;
+        const int columns = 1 + m_random.bounded(5), rows = 1 + m_random.bounded(m_random.bounded(4) ? 6 : 45);
+        Shape shape;
+        shape.table = true;
+        for (int r = 0; r < rows; ++r) {
+            shape.rows.emplace_back();
+            for (int c = 0; c < columns; ++c) {
+                std::vector<Shape> cell;
+                const int kind = m_random.bounded(10);
+                if (kind == 7)
+                    cell.insert(cell.end(), 1 + m_random.bounded(m_random.bounded(6) ? 3 : 80), paragraph(textPercent));
+                else if (kind == 8 && depth == 0)
+                    cell.push_back(table(1));
+                cell.push_back(paragraph((heading && r == 0) || (late && r == rows - 1 && c == columns - 1) ? 100 : textPercent));
+                shape.rows.back().push_back(cell);
+            }
+        }
+        return shape;
+    }
+
+    QRandomGenerator m_random;
+    int m_texts = 0;
+};
+
+// The empty-paragraph rule, walked in reading order over a shape: each
+// paragraph with text licenses four empty ones beyond the allowance; an empty
+// cell waits while its table (and every table around it) has no text yet, is
+// forgiven once text comes, and counts as an empty paragraph if its table
+// closes without; every other empty paragraph counts as it comes. `over` is
+// the most the empty paragraphs ever stood beyond what was allowed, `ahead`
+// the most cells ever waited, and `paragraphs` the paragraphs read by the
+// time either first passed its bound by the margin.
+struct EmptyParagraphRule {
+    qint64 allowance, perText, cellsAhead, margin;
+    qint64 empty = 0, texts = 0, read = 0, over = std::numeric_limits<qint64>::min(), ahead = 0, paragraphs = -1;
+    std::vector<std::pair<qint64, bool>> open; // waiting empty cells, text seen
+
+    void check()
+    {
+        qint64 waiting = 0;
+        for (const auto& table : open)
+            waiting += table.second ? 0 : table.first;
+        over = qMax(over, empty - allowance - perText * texts);
+        ahead = qMax(ahead, waiting);
+        if (paragraphs < 0 && (empty - allowance - perText * texts > margin || waiting > cellsAhead + margin))
+            paragraphs = read;
+    }
+    void walk(const std::vector<Shape>& items, bool cell, QStringList& out)
+    {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const Shape& item = items[i];
+            if (item.table) {
+                open.push_back({0, false});
+                for (const auto& row : item.rows)
+                    for (const auto& cellItems : row)
+                        walk(cellItems, true, out);
+                empty += open.back().second ? 0 : open.back().first;
+                open.pop_back();
+            } else {
+                ++read;
+                out.append(item.text);
+                if (!item.text.isEmpty()) {
+                    ++texts;
+                    for (auto& table : open)
+                        table.second = true;
+                } else if (cell && i + 1 == items.size()) {
+                    open.back().first += open.back().second ? 0 : 1;
+                } else {
+                    ++empty;
+                }
+            }
+            check();
+        }
+    }
+    bool honest() const { return over <= -margin && ahead <= cellsAhead - margin; }
+    bool flood() const { return paragraphs >= 0; }
+};
+
+// A shape in one of the reader types, written as word processors write it.
+QByteArray shapeFile(const std::vector<Shape>& items, const QString& type)
+{
+    const bool rtf = type == QLatin1String("rtf"), word = type == QLatin1String("docx");
+    std::function<QByteArray(const std::vector<Shape>&, int)> write = [&](const std::vector<Shape>& shapes, int depth) {
+        QByteArray out;
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            const Shape& item = shapes[i];
+            const QByteArray text = item.text.toUtf8();
+            if (!item.table) {
+                const bool last = depth > 0 && i + 1 == shapes.size();
+                out += rtf ? (depth ? "\\pard\\intbl" + QByteArray(depth > 1 ? "\\itap2 " : " ") : QByteArray("\\pard "))
+                        + text + (last ? depth > 1 ? "\\nestcell " : "\\cell " : "\\par ")
+                    : word ? (text.isEmpty() ? "<w:p/>" : "<w:p><w:r><w:t>" + text + "</w:t></w:r></w:p>")
+                           : (text.isEmpty() ? "<text:p/>" : "<text:p>" + text + "</text:p>");
+                continue;
+            }
+            const int columns = int(item.rows.front().size());
+            const QByteArray cellx = "\\trowd" + QByteArray("\\cellx100").repeated(columns);
+            // An RTF table ends with the paragraph after it, a nested one with its cell.
+            QByteArray tableStart, rowStart, cellStart, cellEnd, rowEnd, tableEnd;
+            if (rtf) {
+                rowStart = depth ? QByteArray() : cellx + ' ';
+                rowEnd = depth ? "{\\*\\nesttableprops" + cellx + "\\nestrow}" : QByteArray("\\row ");
+            } else if (word) {
+                tableStart = "<w:tbl>", rowStart = "<w:tr>", cellStart = "<w:tc>", cellEnd = "</w:tc>", rowEnd = "</w:tr>", tableEnd = "</w:tbl>";
+            } else {
+                tableStart = "<table:table table:name=\"T\"><table:table-column table:number-columns-repeated=\"" + QByteArray::number(columns) + "\"/>";
+                rowStart = "<table:table-row>", cellStart = "<table:table-cell>", cellEnd = "</table:table-cell>";
+                rowEnd = "</table:table-row>", tableEnd = "</table:table>";
+            }
+            out += tableStart;
+            for (const auto& row : item.rows) {
+                out += rowStart;
+                for (const auto& cell : row)
+                    out += cellStart + write(cell, depth + 1) + cellEnd;
+                out += rowEnd;
+            }
+            out += tableEnd;
+        }
+        return out;
+    };
+    const QByteArray body = write(items, 0);
+    if (rtf)
+        return "{\\rtf1\\ansi " + body + "}";
+    if (word)
+        return docx(body);
+    if (type == QLatin1String("fodt"))
+        return fodt(QByteArray(), body);
+    return makeZip({{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text"}, {QStringLiteral("content.xml"), fodt(QByteArray(), body)}});
 }
 
 }
@@ -1574,6 +1753,51 @@ private slots:
         if (error == QString::fromUtf8("文档中的空段落远多于有文字的段落，已停止读取。"))
             QVERIFY2(ms < 2 * honestMs + 1000 && peakKb < honestKb + 50 * 1024,
                      qPrintable(QStringLiteral("%1 ms, %2 KiB after %3 ms, %4 KiB").arg(ms).arg(peakKb).arg(honestMs).arg(honestKb)));
+    }
+
+    // Random table shapes against the rule (EmptyParagraphRule) under small
+    // limits, in every reader type: shapes the rule allows with a margin read
+    // whole, shapes it refuses with a margin are refused by the empty-paragraph
+    // bound by the paragraph where the rule passes it (an RTF table closes one
+    // paragraph later, with the paragraph after it); shapes within the margin
+    // of the bound are not judged.
+    void tableShapesAgainstTheRule_data()
+    {
+        QTest::addColumn<QString>("type");
+        for (const QString& type : readerTypes())
+            QTest::newRow(type.toLatin1()) << type;
+    }
+
+    void tableShapesAgainstTheRule()
+    {
+        QFETCH(QString, type);
+        ReadLimits limits;
+        limits.emptyParagraphAllowance = 40;
+        limits.emptyCellsAhead = 160;
+        int honest = 0, floods = 0;
+        for (quint32 seed = 1; seed <= 400; ++seed) {
+            const std::vector<Shape> shape = ShapeDrawer(seed).document();
+            EmptyParagraphRule rule{limits.emptyParagraphAllowance, limits.emptyParagraphsPerParagraph, limits.emptyCellsAhead, 8};
+            QStringList paragraphs;
+            rule.walk(shape, false, paragraphs);
+            if (!rule.honest() && !rule.flood())
+                continue;
+            const ReadResult result = readWith(shapeFile(shape, type), type, limits);
+            const QByteArray where = "seed " + QByteArray::number(seed) + ", " + QByteArray::number(paragraphs.size()) + " paragraphs: ";
+            if (rule.honest()) {
+                ++honest;
+                QVERIFY2(result.error.isEmpty(), where + result.error.toUtf8());
+                QVERIFY2(blockTexts(result.document.get()) == paragraphs, where + blockTexts(result.document.get()).join(QLatin1Char('|')).toUtf8());
+            } else {
+                ++floods;
+                QVERIFY2(result.error == ReadMeter::emptyParagraphs() && result.document->blockCount() <= rule.paragraphs + 1,
+                         where + result.error.toUtf8() + ' ' + QByteArray::number(result.document->blockCount()) + " blocks, the rule stops at "
+                             + QByteArray::number(rule.paragraphs));
+            }
+        }
+        // Both kinds are drawn often.
+        qInfo("%d honest shapes, %d floods", honest, floods);
+        QVERIFY2(honest > 100 && floods > 100, qPrintable(QStringLiteral("%1 honest, %2 floods").arg(honest).arg(floods)));
     }
 
     // Style chains resolve whatever the order of definition: every style
