@@ -383,7 +383,7 @@ private:
 struct EmptyParagraphRule {
     qint64 allowance, perText, cellsAhead, margin;
     qint64 empty = 0, texts = 0, read = 0, over = std::numeric_limits<qint64>::min(), ahead = 0, paragraphs = -1;
-    std::vector<std::pair<qint64, bool>> open; // waiting empty cells, text seen
+    std::vector<std::pair<qint64, bool>> open = {}; // waiting empty cells, text seen
 
     void check()
     {
@@ -2227,6 +2227,23 @@ private slots:
             runs += paragraph % 10 ? "</w:p>" : "<w:r><w:t xml:space=\"preserve\">one line\nand\r\nthe next</w:t></w:r></w:p>";
         }
         QTest::newRow("docx with a run for every character") << "docx" << docx(runs);
+        // Cells spanning rows, columns and both (a covered cell below one
+        // reads as an empty line, beside one as nothing), and a nested table.
+        const auto row = [](const QByteArray& cells) { return "<table:table-row>" + cells + "</table:table-row>"; };
+        const auto cell = [](const QByteArray& text, const QByteArray& spans = QByteArray()) {
+            return "<table:table-cell" + spans + "><text:p>" + text + "</text:p></table:table-cell>";
+        };
+        const QByteArray covered = "<table:covered-table-cell/>", columns = "<table:table-column table:number-columns-repeated=\"3\"/>";
+        const QByteArray tables = "<text:p>Spans</text:p><table:table table:name=\"S\">" + columns
+            + row(cell("A", " table:number-rows-spanned=\"2\"") + cell("B") + cell("C")) + row(covered + cell("E") + cell("F"))
+            + row(cell("G", " table:number-columns-spanned=\"2\" table:number-rows-spanned=\"2\"") + covered + cell("I"))
+            + row("<table:covered-table-cell table:number-columns-repeated=\"2\"/>" + cell("L"))
+            + row(cell("M", " table:number-columns-spanned=\"2\"") + covered + cell("O")) + "</table:table><text:p>Nested</text:p>"
+            "<table:table table:name=\"O\">" + columns + row(cell("P") + "<table:table-cell><text:p>Q</text:p><table:table table:name=\"N\">" + columns
+            + row(cell("n1") + cell("n2") + cell(QByteArray())).repeated(3) + "</table:table><text:p>R</text:p></table:table-cell>" + cell(QByteArray()))
+            + "</table:table><text:p>After</text:p>";
+        for (const char* type : {"odt", "docx", "rtf"})
+            QTest::addRow("spanned and nested table cells as %s", type) << type << fodt(QByteArray(), tables);
     }
 
     void libreOfficePicturesAndNotes()
