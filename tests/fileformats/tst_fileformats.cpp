@@ -2317,12 +2317,14 @@ private slots:
                 seeds.append({type, written(document, type, type == QLatin1String("rtf") ? QByteArray("CP936") : QByteArray())});
         }
         seeds.append({QStringLiteral("docx"), docx("<w:tbl><w:tr><w:tc><w:p><w:r><w:t>cell</w:t></w:r></w:p></w:tc></w:tr></w:tbl>"
-                                                   "<w:p><w:hyperlink><w:r><w:br w:type=\"page\"/><w:t>link</w:t></w:r></w:hyperlink></w:p>",
+                                                   "<w:p><w:hyperlink><w:r><w:br w:type=\"page\"/><w:t>link</w:t><w:noBreakHyphen/><w:softHyphen/></w:r></w:hyperlink></w:p>",
                                                    "<w:style w:type=\"paragraph\" w:styleId=\"A\"><w:basedOn w:val=\"B\"/></w:style>"
                                                    "<w:style w:type=\"paragraph\" w:styleId=\"B\"><w:name w:val=\"Heading 2\"/></w:style>")});
         seeds.append({QStringLiteral("fodt"), fodt("<style:style style:name=\"B\" style:family=\"text\"><style:text-properties style:font-weight-asian=\"bold\" style:text-position=\"super 58%\"/></style:style>",
                                                    "<text:list><text:list-item><text:h text:outline-level=\"2\">h</text:h></text:list-item></text:list>"
-                                                   "<text:p><text:span text:style-name=\"B\">b</text:span><text:s text:c=\"3\"/></text:p>")});
+                                                   "<text:p><text:span text:style-name=\"B\">b</text:span><text:s text:c=\"3\"/></text:p>"
+                                                   "<table:table><table:table-row><table:table-cell table:number-rows-spanned=\"2\"><text:p>c</text:p></table:table-cell>"
+                                                   "</table:table-row><table:table-row><table:covered-table-cell/></table:table-row></table:table>")});
         seeds.append({QStringLiteral("rtf"), QByteArray("{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0\\fcharset134 \\'cb\\'ce;}}{\\stylesheet{\\s1 Heading 1;}}"
                                                         "\\pard\\s1{\\listtext \\tab}Head\\par\\trowd\\pard\\intbl A\\cell\\row"
                                                         "{\\rtlch\\ab\\ltrch\\dbch\\ab \\u31895?}\\bin2 xy\\par}")});
