@@ -426,8 +426,8 @@ struct EmptyParagraphRule {
     bool flood() const { return paragraphs >= 0; }
 };
 
-// A shape in one of the reader types, written as word processors write it.
-QByteArray shapeFile(const std::vector<Shape>& items, const QString& type)
+// The markup of shapes in one of the reader types, as word processors write it.
+QByteArray shapeMarkup(const std::vector<Shape>& items, const QString& type)
 {
     const bool rtf = type == QLatin1String("rtf"), word = type == QLatin1String("docx");
     std::function<QByteArray(const std::vector<Shape>&, int)> write = [&](const std::vector<Shape>& shapes, int depth) {
@@ -468,10 +468,15 @@ QByteArray shapeFile(const std::vector<Shape>& items, const QString& type)
         }
         return out;
     };
-    const QByteArray body = write(items, 0);
-    if (rtf)
+    return write(items, 0);
+}
+
+// A file of the reader type with the body.
+QByteArray typeFile(const QByteArray& body, const QString& type)
+{
+    if (type == QLatin1String("rtf"))
         return "{\\rtf1\\ansi " + body + "}";
-    if (word)
+    if (type == QLatin1String("docx"))
         return docx(body);
     if (type == QLatin1String("fodt"))
         return fodt(QByteArray(), body);
@@ -1672,27 +1677,17 @@ private slots:
         // empty cells and a last one with text (each followed by an empty
         // paragraph) read whole, and bare paragraphs after them are refused as
         // if the tables were not there.
-        struct Form {
-            const char* name;
-            QByteArray tableStart, rowStart, emptyCell, textCell, rowEnd, tableEnd, bare;
-            std::function<QByteArray(const QByteArray&)> file;
-        };
-        const QByteArray cellx32 = "\\trowd" + QByteArray("\\cellx100").repeated(32) + " ";
-        const Form forms[] = {
-            {"docx", "<w:tbl>", "<w:tr>", docxEmpty, "<w:tc>" + text + "</w:tc>", "</w:tr>", "</w:tbl><w:p/>", bare,
-             [&](const QByteArray& body) { return docx(text + body); }},
-            {"odt", odtTable, "<table:table-row>", odtEmpty, "<table:table-cell><text:p>s</text:p></table:table-cell>", "</table:table-row>",
-             "</table:table><text:p/>", "<text:p/>", odt},
-            {"rtf", QByteArray(), cellx32, "\\cell ", "s\\cell ", "\\row", "\\pard\\par ", "\\par ",
-             [](const QByteArray& body) { return "{\\rtf1\\ansi x\\par " + body + "}"; }}};
-        for (const Form& f : forms) {
-            const QByteArray table = f.tableStart + (f.rowStart + f.emptyCell.repeated(32) + f.rowEnd).repeated(131072 / 32 - 1)
-                + f.rowStart + f.emptyCell.repeated(31) + f.textCell + f.rowEnd + f.tableEnd;
-            for (const int tables : {2, 7}) {
-                const int bareOnes = tables == 2 ? 300000 : 400000;
-                QTest::addRow("%d tables of 131 071 empty cells and one with text, then %d bare, %s", tables, bareOnes, f.name)
-                    << f.file(table.repeated(tables) + f.bare.repeated(bareOnes)) << f.file(table.repeated(tables)) << 1000000 << empty
-                    << flood(1 + tables, tables * 131071) << (f.name == QByteArray("rtf") ? "rtf" : QString());
+        Shape table, line;
+        table.table = true;
+        table.rows.assign(131072 / 32, std::vector<std::vector<Shape>>(32, std::vector<Shape>(1)));
+        table.rows.back().back().back().text = line.text = QStringLiteral("x");
+        for (const QString type : {"docx", "odt", "rtf"}) {
+            const QByteArray start = shapeMarkup({line}, type), tables = shapeMarkup({table, Shape()}, type), bare = shapeMarkup({Shape()}, type);
+            for (const int count : {2, 7}) {
+                const int bareOnes = count == 2 ? 300000 : 400000;
+                QTest::addRow("%d tables of 131 071 empty cells and one with text, then %d bare, %s", count, bareOnes, qPrintable(type))
+                    << typeFile(start + tables.repeated(count) + bare.repeated(bareOnes), type) << typeFile(start + tables.repeated(count), type)
+                    << 1000000 << empty << flood(1 + count, count * 131071) << (type == QLatin1String("rtf") ? type : QString());
             }
         }
     }
@@ -1782,7 +1777,7 @@ private slots:
             rule.walk(shape, false, paragraphs);
             if (!rule.honest() && !rule.flood())
                 continue;
-            const ReadResult result = readWith(shapeFile(shape, type), type, limits);
+            const ReadResult result = readWith(typeFile(shapeMarkup(shape, type), type), type, limits);
             const QByteArray where = "seed " + QByteArray::number(seed) + ", " + QByteArray::number(paragraphs.size()) + " paragraphs: ";
             if (rule.honest()) {
                 ++honest;
