@@ -59,8 +59,8 @@ Item {
             if (text === undefined || !editor.document.restoreText(text))
                 return false
             page.revision++
-            // A tab whose file is gone writes it anew.
-            if (!(functions.isFileExist(target) ? editor.save() : editor.document.saveAs(target)))
+            // A tab whose file is gone writes it anew, its book too.
+            if (!(functions.isFileExist(target) ? editor.save() : files.historyPlace(target) && editor.document.saveAs(target)))
                 return false
         } else {
             var restored = files.restoreHistory(copy, target)

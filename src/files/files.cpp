@@ -988,10 +988,29 @@ QString files::historySource(const QUrl& copy) { return HistoryRestore::source(c
 QUrl files::historyDocument(const QUrl& copy, const QUrl& preferred)
 {
     QString reason;
-    const QUrl document = HistoryRestore::documentOf(copy, preferred, &reason);
+    bool unknown = false;
+    const QUrl document = HistoryRestore::documentOf(copy, preferred, &reason, &unknown);
     if (document.isEmpty())
         message::show(Message::Error, tr("未恢复：") + reason, 5000);
+    // Never silently into a document that merely shares the copy's name.
+    if (unknown && !document.isEmpty()) {
+        const QString place = QDir(LibraryPath::root()).relativeFilePath(document.toLocalFile());
+        const QString question = tr("“%1”没有记下它来自哪个文档。恢复到“%2”？")
+                                     .arg(FileNameCodec::shown(QFileInfo(copy.toLocalFile()).fileName()), FileNameCodec::shown(place));
+        if (questionHandler()(tr("历史记录"), question) != QMessageBox::Yes)
+            return QUrl();
+    }
     return document;
+}
+
+bool files::historyPlace(const QUrl& document)
+{
+    QString reason;
+    bool bookBack = false;
+    if (document.isLocalFile() && HistoryRestore::makePlace(document.toLocalFile(), &reason, &bookBack))
+        return true;
+    message::show(Message::Error, tr("恢复失败：%1").arg(document.toLocalFile()) + QStringLiteral(" (") + reason + QLatin1Char(')'), 5000);
+    return false;
 }
 
 QVariant files::historyText(const QUrl& copy)

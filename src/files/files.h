@@ -135,6 +135,9 @@ public:
     // own form, after a snapshot of its current text. False (with a
     // notice) when anything fails; the document is then unchanged.
     Q_INVOKABLE bool restoreHistory(const QUrl& snapshot, const QUrl& document);
+    // Before a restore through a tab whose file is gone: its book made
+    // again when it went too (told when it cannot be).
+    Q_INVOKABLE bool historyPlace(const QUrl& document);
 
     // Import and export.
     Q_INVOKABLE void importNotesDir(const QUrl& url, const QUrl& localPath = QUrl());

@@ -1003,8 +1003,9 @@ private slots:
         QCOMPARE(shown, listed);
     }
 
-    // The document a copy under Tools → History goes back to: the current one when its name fits, else the
-    // only one of that name, else (deleted since) a new one in the root; several of that name are refused, told.
+    // The document a copy without a note under Tools → History goes back to, once the writer confirms: the current
+    // one when its name fits, else the only one of that name, else (deleted since) a new one in the root; several of
+    // that name are refused, told.
     void documentOfACopy_data()
     {
         QTest::addColumn<QString>("copy");
@@ -1029,9 +1030,14 @@ private slots:
         copy = copy.section(' ', 0, 0);
         files f;
         m_messages.clear();
-        const QUrl found = f.historyDocument(QUrl::fromLocalFile(global::historyPath() + '/' + copy), current.isEmpty() ? QUrl() : QUrl::fromLocalFile(root + '/' + current));
-        QCOMPARE(found, document.isEmpty() ? QUrl() : QUrl::fromLocalFile(root + '/' + document));
-        QCOMPARE(m_messages.size(), document.isEmpty() ? 1 : 0);
+        // Its name is all that is known of it: it goes only where the writer says yes to, asked naming the path.
+        const auto found = [&] { return f.historyDocument(QUrl::fromLocalFile(global::historyPath() + '/' + copy), current.isEmpty() ? QUrl() : QUrl::fromLocalFile(root + '/' + current)); };
+        QCOMPARE(found(), QUrl());
+        m_answer = QMessageBox::Yes;
+        QCOMPARE(found(), document.isEmpty() ? QUrl() : QUrl::fromLocalFile(root + '/' + document));
+        QCOMPARE(m_questions, document.isEmpty() ? 0 : 2);
+        QVERIFY2(document.isEmpty() || m_question.contains("“" + document + "”"), qPrintable(m_question));
+        QCOMPARE(m_messages.size(), document.isEmpty() ? 2 : 0);
     }
 
     void restoreKeepsTheCurrentText()

@@ -164,7 +164,7 @@ bool CopyRecords::deleted(const QString& folder, const QString& path, const QStr
     return !changed || write(folder, all, library);
 }
 
-bool CopyRecords::restored(const QString& copyPath, const QString& library)
+bool CopyRecords::restored(const QString& copyPath, const QString& library, const QString& also)
 {
     const QFileInfo copy(copyPath);
     const QString folder = copy.absolutePath();
@@ -172,8 +172,9 @@ bool CopyRecords::restored(const QString& copyPath, const QString& library)
     const Entry back = all.value(copy.fileName());
     if (back.deletion.isEmpty())
         return true;
+    const QString alsoBack = also.isEmpty() ? QString() : clean(also);
     for (Entry& entry : all) {
-        if (entry.path == back.path && entry.deletion == back.deletion)
+        if ((entry.path == back.path || entry.path == alsoBack) && entry.deletion == back.deletion)
             entry.deletion.clear();
     }
     return write(folder, all, library);
