@@ -353,7 +353,7 @@ private:
         }
         case 9: {
             // Days pass; the program quits (its tabs saved) and prunes its copies past the keep time.
-            const int days = 1 + pick(12);
+            const int days = pick(3) ? 1 + pick(6) : 27 + pick(6); // now and then across the keep time at once
             m_done = QStringLiteral("%1 days on, a quit").arg(days);
             for (auto& [path, editor] : m_editors)
                 if (QFileInfo::exists(at(path)))
