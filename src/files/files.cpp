@@ -28,6 +28,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QCryptographicHash>
+#include <QPointer>
+#include <QThreadPool>
 #include <QSet>
 #include <QSettings>
 #include <QTextCodec>
@@ -974,7 +976,22 @@ void files::showFileHistory(const QString& url) { logDebug(lcFiles) << url; }
 
 QStringList files::historyFilters(const QUrl& document, const QUrl& folder)
 {
-    return HistoryRestore::filters(document, folder.isEmpty() ? global::historyPath() : folder.toLocalFile());
+    return HistoryRestore::filters(document, folder.isEmpty() ? global::historyPath() : folder.toLocalFile(), global::documentPath());
+}
+
+void files::findHistoryFilters(const QUrl& document, const QUrl& folder, int ticket)
+{
+    const QString where = folder.isEmpty() ? global::historyPath() : folder.toLocalFile(), library = global::documentPath();
+    // Thousands of copies take a while to list: on a worker thread, the
+    // answer back on this one (unless this object is gone by then).
+    const QPointer<files> self(this);
+    QThreadPool::globalInstance()->start([self, document, folder, ticket, where, library] {
+        const QStringList filters = HistoryRestore::filters(document, where, library);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, document, folder, ticket, filters] {
+            if (self)
+                emit self->historyFiltersFound(document, folder, ticket, filters);
+        }, Qt::QueuedConnection);
+    });
 }
 
 QUrl files::keptCopiesPath() const

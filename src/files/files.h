@@ -123,6 +123,9 @@ public:
     // how); failures are told.
     // folder: where the copies are (the history folder when empty).
     Q_INVOKABLE static QStringList historyFilters(const QUrl& document, const QUrl& folder = QUrl());
+    // The same, found off the interface thread: historyFiltersFound tells
+    // them with the ticket given.
+    Q_INVOKABLE void findHistoryFilters(const QUrl& document, const QUrl& folder, int ticket);
     // Where copies of unsaved text go that the history cannot take; empty
     // when the program keeps none.
     Q_INVOKABLE QUrl keptCopiesPath() const;
@@ -194,6 +197,7 @@ signals:
     void cloudTipsChanged(const QString& cloudTips);
     void closeFile(const QUrl& file);
     void historyPathChanged(const QUrl& historyPath);
+    void historyFiltersFound(const QUrl& document, const QUrl& folder, int ticket, const QStringList& filters);
     void rootUrlChanged(const QUrl& rootUrl);
     void noteRootUrlChanged(const QUrl& noteRootUrl);
     void fileSystemIndexChanged();

@@ -39,9 +39,9 @@ QStringList documentBases(const QString& path)
 }
 
 // The copies in folder that no note names, by file name.
-QStringList unnoted(const QString& folder)
+QStringList unnoted(const QString& folder, const QString& library)
 {
-    const QStringList noted = CopyRecords::read(folder, global::documentPath()).keys();
+    const QMap<QString, QString> noted = CopyRecords::read(folder, library);
     QStringList names;
     for (const QString& name : QDir(folder).entryList(QDir::Files)) {
         if (!copyBase(name).isEmpty() && !noted.contains(name))
@@ -101,12 +101,12 @@ QString escaped(const QString& name)
 
 } // namespace
 
-QStringList HistoryRestore::filters(const QUrl& document, const QString& folder)
+QStringList HistoryRestore::filters(const QUrl& document, const QString& folder, const QString& library)
 {
     const QString path = document.toLocalFile();
-    QStringList names = CopyRecords::copiesOf(folder, path, global::documentPath());
+    QStringList names = CopyRecords::copiesOf(folder, path, library);
     const QStringList bases = documentBases(path);
-    for (const QString& name : unnoted(folder)) {
+    for (const QString& name : unnoted(folder, library)) {
         if (bases.contains(copyBase(name)))
             names << name;
     }
@@ -250,7 +250,7 @@ void HistoryRestore::adoptOldCopies(const QString& from)
     if (documentsNamed(base).size() != 1)
         return;
     for (const QString& folder : folders()) {
-        for (const QString& name : unnoted(folder)) {
+        for (const QString& name : unnoted(folder, global::documentPath())) {
             if (copyBase(name) == base)
                 CopyRecords::note(folder + QLatin1Char('/') + name, from, global::documentPath());
         }

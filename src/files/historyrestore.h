@@ -20,8 +20,9 @@ public:
     // copies noted as its, and the old copies without a note whose name
     // is the one the document's copies get (a book's index also the old
     // "index" ones); wildcard characters match only themselves. None: a
-    // filter that matches nothing.
-    static QStringList filters(const QUrl& document, const QString& folder);
+    // filter that matches nothing. Reads files only (library: the document
+    // folder): it may run on a worker thread.
+    static QStringList filters(const QUrl& document, const QString& folder, const QString& library);
     // The document a copy is of: the one noted for it (also when it was
     // deleted since, while no other document stands at its path). A copy
     // without a note is known by its name only (unknown: the writer is to

@@ -2,11 +2,14 @@
 
 #include "support/log.h"
 #include "support/userfile.h"
+#include "textarea/fileidentity.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QUrl>
 
 namespace {
@@ -23,10 +26,11 @@ QByteArray stored(const QString& documentPath, const QString& library)
     return QFile::encodeName(written).toPercentEncoding("/");
 }
 
-// A noted path read back: a document's path inside the document folder,
-// else empty. A line another hand wrote (a NUL that would cut it short, a
-// path out of the folder or to no document) is refused as a whole.
-QString loaded(const QByteArray& field, const QString& library)
+// A noted path read back: a document's path inside the document folder
+// (root, cleaned), else empty. A line another hand wrote (a NUL that would
+// cut it short, a path out of the folder or to no document) is refused as a
+// whole.
+QString loaded(const QByteArray& field, const QString& root)
 {
     const QByteArray bytes = QByteArray::fromPercentEncoding(field);
     if (bytes.isEmpty() || bytes.contains('\0') || bytes.startsWith('/'))
@@ -38,7 +42,7 @@ QString loaded(const QByteArray& field, const QString& library)
     const QString path = QFile::decodeName(bytes);
     if (!path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) && !path.endsWith(QLatin1String(".md"), Qt::CaseInsensitive))
         return QString();
-    return clean(library) + QLatin1Char('/') + path;
+    return root + QLatin1Char('/') + path;
 }
 
 } // namespace
@@ -55,10 +59,27 @@ QString CopyRecords::libraryOf(const QString& historyFolder)
 
 QMap<QString, CopyRecords::Entry> CopyRecords::entries(const QString& folder, const QString& library)
 {
+    // Read once while the index stays as it is (any write changes its
+    // stamp): a list of thousands of copies asks for each row's document.
+    struct Read {
+        UserFile::Stamp stamp;
+        QString library;
+        QMap<QString, Entry> entries;
+    };
+    static QMutex lock;
+    static QHash<QString, Read> reads;
+    const QString path = indexPath(folder);
+    const UserFile::Stamp stamp = FileIdentity::ofPath(path).stamp();
+    const QMutexLocker locker(&lock);
+    const auto known = reads.constFind(path);
+    if (!stamp.isNull() && known != reads.constEnd() && known->stamp == stamp && known->library == library)
+        return known->entries;
+    reads.remove(path);
     QMap<QString, Entry> entries;
-    QFile file(indexPath(folder));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return entries;
+    const QString root = clean(library);
     // One line a copy: its name and its document's path, each
     // percent-encoded, a space between; then, for a deleted document, a
     // space and which deletion it was.
@@ -66,10 +87,11 @@ QMap<QString, CopyRecords::Entry> CopyRecords::entries(const QString& folder, co
         const QList<QByteArray> fields = line.split(' ');
         if (fields.size() < 2 || fields.first().isEmpty())
             continue;
-        const QString path = loaded(fields.at(1), library);
-        if (!path.isEmpty())
-            entries.insert(QFile::decodeName(QByteArray::fromPercentEncoding(fields.at(0))), Entry { path, fields.value(2) });
+        const QString document = loaded(fields.at(1), root);
+        if (!document.isEmpty())
+            entries.insert(QFile::decodeName(QByteArray::fromPercentEncoding(fields.at(0))), Entry { document, fields.value(2) });
     }
+    reads.insert(path, Read { stamp, library, entries });
     return entries;
 }
 
