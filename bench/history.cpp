@@ -1,7 +1,9 @@
 // The History page among 20 000 kept copies (500 chapters, 40 copies each,
 // every copy noted): the time until one chapter's History lists its copies
-// with their rows drawn, and until Tools → History lists all of them, each
-// with the GUI thread's longest stall meanwhile.
+// with their rows drawn (the first time, the page compiled with it; then
+// another chapter's), and until Tools → History lists all of them, each
+// with the GUI thread's longest stall meanwhile; as a baseline in the same
+// run, a bare listing of the folder, and the ratios to it.
 #include "data/global.h"
 #include "files/files.h"
 #include "TovaUi/function/function.h"
@@ -50,7 +52,7 @@ bool makeCopies(const QString& root, const QString& history)
 }
 
 // Opens the page on document (empty: every copy) and waits until it lists rows copies with its rows drawn.
-void openPage(QQmlEngine& engine, QQuickWindow& window, const QUrl& document, int rows, const char* name)
+qint64 openPage(QQmlEngine& engine, QQuickWindow& window, const QUrl& document, int rows, const char* name)
 {
     StallProbe probe;
     QElapsedTimer timer;
@@ -60,7 +62,7 @@ void openPage(QQmlEngine& engine, QQuickWindow& window, const QUrl& document, in
     auto* page = qobject_cast<QQuickItem*>(object);
     if (!page) {
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-        return;
+        return -1;
     }
     page->setProperty("document", document);
     page->setParentItem(window.contentItem());
@@ -76,6 +78,7 @@ void openPage(QQmlEngine& engine, QQuickWindow& window, const QUrl& document, in
     print((label + "_rows").c_str(), page->property("count").toInt(), "rows");
     print((label + "_longest_gui_stall").c_str(), probe.longestMs(), "ms");
     delete page;
+    return timer.elapsed();
 }
 } // namespace
 
@@ -107,7 +110,16 @@ int main(int argc, char* argv[])
     QQuickWindow window;
     window.resize(800, 600);
     window.show();
-    openPage(engine, window, QUrl::fromLocalFile(root + QLatin1Char('/') + chapter(kChapters / 2)), kCopies, "history_chapter");
-    openPage(engine, window, QUrl(), kChapters * kCopies, "history_all");
+    QElapsedTimer listed;
+    listed.start();
+    const int names = QDir(history).entryList(QDir::Files).size();
+    const double baseline = qMax<qint64>(1, listed.elapsed());
+    print("baseline_list_folder", baseline, "ms");
+    const qint64 chapterOpen = openPage(engine, window, QUrl::fromLocalFile(root + QLatin1Char('/') + chapter(kChapters / 2)), kCopies, "history_chapter");
+    // Once the page is compiled: what the copies alone cost.
+    openPage(engine, window, QUrl::fromLocalFile(root + QLatin1Char('/') + chapter(7)), kCopies, "history_chapter_again");
+    const qint64 allOpen = openPage(engine, window, QUrl(), names, "history_all");
+    print("history_chapter_open_to_baseline", chapterOpen / baseline, "x");
+    print("history_all_open_to_baseline", allOpen / baseline, "x");
     return 0;
 }
