@@ -299,29 +299,33 @@ private:
             return QString();
         }
         case 4: {
-            m_done = QStringLiteral("delete of ") + entry;
-            close(entry);
+            // The document, or now and then the whole book it is in.
+            const QString index = document.section(QLatin1Char('/'), 0, 0) + QStringLiteral("/index.txt");
+            const bool whole = book || (document.contains(QLatin1Char('/')) && QFileInfo::exists(at(index)) && pick(2));
+            const QString removed = whole ? index.section(QLatin1Char('/'), 0, 0) : entry;
+            m_done = QStringLiteral("delete of ") + removed;
+            close(removed);
             const QMap<QString, QByteArray> was = documents();
-            tree.setCurrentFile(QUrl::fromLocalFile(at(document)));
+            tree.setCurrentFile(QUrl::fromLocalFile(at(whole ? index : document)));
             tree.delFile();
             // Each copy the delete made holds one of its documents' bytes; each of its texts is kept.
             for (const QString& copy : copies())
                 if (!before.contains(copy))
                     m_owner.insert(copy, was.key(readTestFile(copyPath(copy))));
             for (auto it = was.cbegin(); it != was.cend(); ++it)
-                if (within(it.key(), entry))
+                if (within(it.key(), removed))
                     promise({ textOf(*it) });
             // Its noted copies stay its own, not those of a document later at its place.
-            markGone(entry);
+            markGone(removed);
             // A deleted book's chapters come back (a copy of each), then its own introduction.
             QMap<QString, QString> chapters; // document -> copy
             QString introduction;
-            for (auto it = m_gone.cbegin(); book && it != m_gone.cend(); ++it)
+            for (auto it = m_gone.cbegin(); whole && it != m_gone.cend(); ++it)
                 if (*it == m_deletes)
-                    (m_owner.value(it.key()) == document ? introduction : chapters[m_owner.value(it.key())]) = it.key();
+                    (m_owner.value(it.key()) == index ? introduction : chapters[m_owner.value(it.key())]) = it.key();
             const QStringList order = chapters.values() + QStringList { introduction };
             for (const QString& copy : order)
-                if (book && problem.isEmpty() && !copy.isEmpty() && pick(4))
+                if (whole && problem.isEmpty() && !copy.isEmpty() && pick(4))
                     problem = restore(tree, copy, QUrl());
             return problem;
         }
