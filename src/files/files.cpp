@@ -79,7 +79,8 @@ bool pushRecent(const char* key, const QString& path)
 }
 const QString kIndexFile = QStringLiteral("index.txt");
 
-// Every question here asks to delete: No is the answer Enter gives.
+// Every question here asks before a delete or a write: No is the answer
+// Enter gives.
 int defaultQuestion(const QString& title, const QString& text)
 {
     return QMessageBox::question(nullptr, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);

@@ -12,7 +12,13 @@
 #include <QMutex>
 #include <QUrl>
 
+#include <atomic>
+
 namespace {
+
+// Counts the writes of an index made here: a read kept from before one is
+// read again even where the file system's times are too coarse to tell.
+std::atomic<quint64> writes { 0 };
 
 QString clean(const QString& path)
 {
@@ -63,16 +69,18 @@ QMap<QString, CopyRecords::Entry> CopyRecords::entries(const QString& folder, co
     // stamp): a list of thousands of copies asks for each row's document.
     struct Read {
         UserFile::Stamp stamp;
+        quint64 writes;
         QString library;
         QMap<QString, Entry> entries;
     };
     static QMutex lock;
     static QHash<QString, Read> reads;
     const QString path = indexPath(folder);
+    const quint64 written = writes;
     const UserFile::Stamp stamp = FileIdentity::ofPath(path).stamp();
     const QMutexLocker locker(&lock);
     const auto known = reads.constFind(path);
-    if (!stamp.isNull() && known != reads.constEnd() && known->stamp == stamp && known->library == library)
+    if (!stamp.isNull() && known != reads.constEnd() && known->stamp == stamp && known->writes == written && known->library == library)
         return known->entries;
     reads.remove(path);
     QMap<QString, Entry> entries;
@@ -91,7 +99,7 @@ QMap<QString, CopyRecords::Entry> CopyRecords::entries(const QString& folder, co
         if (!document.isEmpty())
             entries.insert(QFile::decodeName(QByteArray::fromPercentEncoding(fields.at(0))), Entry { document, fields.value(2) });
     }
-    reads.insert(path, Read { stamp, library, entries });
+    reads.insert(path, Read { stamp, written, library, entries });
     return entries;
 }
 
@@ -117,6 +125,7 @@ bool CopyRecords::write(const QString& folder, const QMap<QString, Entry>& entri
         bytes += '\n';
     }
     const UserFile::Result written = UserFile::write(indexPath(folder), bytes, UserFile::CreateFolder);
+    ++writes;
     if (!written)
         logWarning(lcEditor) << "cannot note which documents the copies in" << folder << "are of:" << written.error;
     return written.ok;
