@@ -62,6 +62,7 @@ Item {
                 page.keptFilters = filters
             page.found++
         }
+        function onHistoryPathChanged() { page.findFilters() }
     }
 
     // The tab that holds the document, if one does.
