@@ -811,7 +811,7 @@ private slots:
         QVERIFY(doc.saveTmpFile());
         const QStringList names = QDir(history).entryList(QDir::Files);
         QCOMPARE(names.size(), 1);
-        const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("^Tale---(\\d+)\\.txt$")).match(names.first());
+        const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("^Tale\\.v2---(\\d+)\\.txt$")).match(names.first());
         QVERIFY(match.hasMatch());
         QVERIFY(match.captured(1).toLongLong() >= before);
         QCOMPARE(readAll(history + QLatin1Char('/') + names.first()), QByteArray("once upon a time\n"));

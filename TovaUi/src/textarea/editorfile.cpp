@@ -586,7 +586,9 @@ void EditorFile::fileBack()
 QString EditorFile::keepUnsaved()
 {
     WholeDocument* whole = m_parts.whole;
-    if (m_keptRevision == whole->revision() && !m_keptPath.isEmpty())
+    // The copy already made stands for this text while it is there; its
+    // life is renewed, as any copy's taken for a new promise.
+    if (m_keptRevision == whole->revision() && !m_keptPath.isEmpty() && HistorySnapshots::renew(m_keptPath))
         return m_keptPath;
     const QString text = whole->text();
     if (text.trimmed().isEmpty())
