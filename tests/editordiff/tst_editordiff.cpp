@@ -1081,20 +1081,32 @@ private slots:
             }
             if (theirs == book) // a change it is
                 theirs.prepend(line(QStringLiteral("新"))), kept.prepend(-1);
-            // Where the marker goes (in the document and in the file), the writer's typing that stays, and the end
+            // Where the marker goes (in the document and in the file), with the writer's typing: the writer's line,
+            // or its successor in a changed hunk (same index, the last when fewer; the column clamped, or its
+            // end), or for a line removed outright the end of the nearest line before it both hold; and the end
             // the Enter makes: the line's own, or for a last line without one the file's most frequent.
-            int place = 0, head = 0, best = -1, counts[3] = { 0, 0, 0 }, first = -1;
+            int place = 0, head = 0, best = -1, counts[3] = { 0, 0, 0 }, first = -1, previous = -1, next = theirs.size();
             QString own, end;
+            QVector<int> offsets, raws;
             for (int i = 0, offset = 0, raw = 0; i < theirs.size(); offset += normalised(theirs.at(i)).size(), raw += theirs.at(i).size(), ++i) {
+                offsets << offset, raws << raw;
                 const QString lineEnd = theirs.at(i).mid(bare(theirs.at(i)).size());
                 for (int e = 0; e < 3; ++e)
                     counts[e] += lineEnd == ends[e] && (first >= 0 || (first = e) >= 0);
-                if (kept.at(i) == writer)
-                    place = offset + column, head = raw + column, best = writer, own = QStringLiteral("Qu"), end = lineEnd;
-                else if (kept.at(i) >= 0 && kept.at(i) < writer && kept.at(i) > best)
-                    place = offset + bare(theirs.at(i)).size(), head = raw + bare(theirs.at(i)).size(), best = kept.at(i), end = lineEnd;
-                else if (best < 0)
-                    end = lineEnd;
+                if (kept.at(i) >= 0 && kept.at(i) <= writer)
+                    previous = i;
+                if (kept.at(i) > writer && next == theirs.size())
+                    next = i;
+            }
+            const int index = writer - (previous >= 0 ? kept.at(previous) + 1 : 0), count = next - previous - 1;
+            const int successor = previous >= 0 && kept.at(previous) == writer ? previous : count > 0 ? previous + 1 + qMin(index, count - 1) : -1;
+            if (successor >= 0) {
+                const int length = bare(theirs.at(successor)).size();
+                const int at = column == bare(book.at(writer)).size() ? length : qMin(column, length);
+                place = offsets.at(successor) + at, head = raws.at(successor) + at, best = writer, end = theirs.at(successor).mid(length);
+            } else if (previous >= 0) {
+                place = offsets.at(previous) + bare(theirs.at(previous)).size(), head = raws.at(previous) + bare(theirs.at(previous)).size();
+                best = kept.at(previous), end = theirs.at(previous).mid(bare(theirs.at(previous)).size());
             }
             if (best < 0)
                 end = theirs.first().mid(bare(theirs.first()).size());

@@ -191,6 +191,39 @@ DocumentLoader::DocumentLoader(const EditorParts& parts, QObject* parent)
     : QObject(parent)
     , m_parts(parts)
 {
+    QTextDocument* whole = m_parts.whole->document();
+    connect(whole, &QTextDocument::contentsChange, this, [this](int position, int removed, int added) {
+        m_typed.noteChange(position, removed, added, m_parts.whole->revision());
+    });
+    // Saved, nothing is unsaved.
+    connect(whole, &QTextDocument::modificationChanged, this, [this](bool modified) {
+        if (!modified)
+            m_typed = TypedRun();
+    });
+}
+
+void DocumentLoader::TypedRun::noteChange(int position, int removed, int added, quint64 revision)
+{
+    const int end = position + removed;
+    if (removed >= 0 && from < to && position >= from && end <= to) {
+        to += added - removed;
+        return;
+    }
+    // Saved text removed or replaced, or typing elsewhere: what the run
+    // does not hold is left behind.
+    other = other || from < to || removed != 0;
+    if (removed == 0 && added > 0) {
+        from = position, to = position + added, since = revision;
+    } else if (removed >= 0 && end <= from) {
+        from += added - removed, to += added - removed;
+    } else if (removed < 0 || position < to) {
+        from = to = 0;
+    }
+}
+
+bool DocumentLoader::typingSince(quint64 revision) const
+{
+    return !m_typed.other && m_typed.since <= revision && m_typed.holds(m_parts.selection->whole().cursor);
 }
 
 DocumentLoader::~DocumentLoader() = default;
@@ -368,6 +401,7 @@ void DocumentLoader::textRead(const Load& load, const DocumentRead& read)
     // What the writer typed that the file has not got is the writer's to
     // save.
     if (carried) {
+        m_typed = m_carried;
         m_parts.whole->document()->setModified(true);
         if (copied)
             file->keptAsItIs();
@@ -376,35 +410,19 @@ void DocumentLoader::textRead(const Load& load, const DocumentRead& read)
 
 bool DocumentLoader::carryWriter(const Load& load, const TextFileForm& form, QString* text, int* cursorAt)
 {
-    const QString now = m_parts.whole->text();
+    QString now = m_parts.whole->text();
     const int cursor = m_parts.selection->whole().cursor;
-    const bool unsaved = m_parts.whole->document()->isModified();
-    LinePlaces::Place place = LinePlaces(now, withLineFeeds(*text)).place(cursor, unsaved ? m_parts.typing->typedFrom(cursor) : -1);
-    // A saved text is the file's: what the other program made of it is
-    // taken as it is, and nothing of it carried over.
-    if (!unsaved)
-        place.runFrom = -1, place.runLength = 0;
+    const bool modified = m_parts.whole->document()->isModified();
+    // The writer's run of typing at the cursor goes along; the place is
+    // that of its start in the text without it.
+    const TypedRun typed = modified && m_typed.holds(cursor) ? m_typed : TypedRun();
+    const QString run = now.mid(typed.from, typed.to - typed.from);
+    now.remove(typed.from, run.size());
+    const LinePlaces::Place place = LinePlaces(now, withLineFeeds(*text)).place(run.isEmpty() ? cursor : typed.from);
     *cursorAt = place.at;
-    // Keys typed while the file was read: the one run of text in which the
-    // writer's text differs from the one the reload began with.
-    bool keysKept = true;
-    if (m_parts.whole->revision() != load.revision) {
-        // The base is a raw text (paragraph separators for line breaks).
-        const QString& base = load.base;
-        const auto same = [](QChar a, QChar b) { return a == b || (a == QLatin1Char('\n') && b == QChar::ParagraphSeparator); };
-        const int shorter = qMin(now.size(), base.size());
-        int from = 0;
-        while (from < shorter && same(now.at(from), base.at(from)))
-            ++from;
-        int back = 0;
-        while (back < shorter - from && same(now.at(now.size() - 1 - back), base.at(base.size() - 1 - back)))
-            ++back;
-        const bool typed = from < now.size() || now.size() != base.size();
-        keysKept = !typed || (place.runFrom >= 0 && from >= place.runFrom && now.size() - back <= place.runFrom + place.runLength);
-    }
-    if (!keysKept) {
-        // Not within the writer's own line: the text as the writer had it
-        // goes to the history, and the notice names it.
+    // Keys typed while the file was read, not all in the run: the text as
+    // the writer had it goes to the history, and the notice names it.
+    if (modified && m_parts.whole->revision() != load.revision && (run.isEmpty() || typed.other)) {
         const QString kept = m_parts.file->keepUnsaved();
         logWarning(lcEditor) << "keys typed while" << m_parts.file->localPath() << "was reloaded kept in" << kept;
         message::show(Message::TipsError,
@@ -412,28 +430,28 @@ bool DocumentLoader::carryWriter(const Load& load, const TextFileForm& form, QSt
                            : LazyTextDocument::tr("文件已被其他程序修改并重新载入，载入时输入的内容已存入：%1").arg(kept),
             8000);
     }
-    if (place.newLine != LinePlaces::Place::NewLine::None) {
-        // A line of its own for the writer's next keys and the run typed in
-        // a line the other program changed, ended as the line it goes in
-        // front of or after is (the file's usual one after a last line).
-        // Saved only when it holds the writer's text.
-        const QString run = place.runFrom >= 0 ? now.mid(place.runFrom, place.runLength) : QString();
-        const int offset = fileOffset(*text, place.at);
-        const int end = text->indexOf(QRegularExpression(QStringLiteral("[\r\n\\x{2029}]")), offset);
-        const TextFileForm::LineEnd usual = form.lineEnd();
-        const QString lineEnd = end >= 0 ? text->mid(end, text->midRef(end, 2) == QLatin1String("\r\n") ? 2 : 1)
-            : usual == TextFileForm::LineEnd::Lf ? QStringLiteral("\n") : usual == TextFileForm::LineEnd::CrLf ? QStringLiteral("\r\n") : QStringLiteral("\r");
-        const bool inFront = place.newLine == LinePlaces::Place::NewLine::InFront;
-        text->insert(offset, inFront ? run + lineEnd : lineEnd + run);
-        *cursorAt = place.at + (inFront ? 0 : 1) + run.size();
-        return !run.isEmpty();
-    }
-    if (place.runFrom < 0)
+    // Nothing typed: no line is made; the place is where the next keys go.
+    if (run.isEmpty())
         return false;
-    // The writer's own typing in a line the other program left as it was
-    // stays in it, the cursor where it was in it.
-    text->insert(fileOffset(*text, place.at), now.mid(place.runFrom, place.runLength));
-    *cursorAt = place.at + qBound(0, cursor - place.runFrom, place.runLength);
+    // The run's line breaks are the line's it goes into (the file's usual
+    // one after a last line).
+    const int offset = fileOffset(*text, place.at);
+    const int end = text->indexOf(QRegularExpression(QStringLiteral("[\r\n\\x{2029}]")), offset);
+    const TextFileForm::LineEnd usual = form.lineEnd();
+    const QString lineEnd = end >= 0 ? text->mid(end, text->midRef(end, 2) == QLatin1String("\r\n") ? 2 : 1)
+        : usual == TextFileForm::LineEnd::Lf ? QStringLiteral("\n") : usual == TextFileForm::LineEnd::CrLf ? QStringLiteral("\r\n") : QStringLiteral("\r");
+    QString inserted = run;
+    int from = place.at;
+    // In a line the other program removed, the run is a line of its own in
+    // front of the first line or after the line before it.
+    if (place.newLine == LinePlaces::Place::NewLine::InFront && !run.endsWith(QLatin1Char('\n')))
+        inserted += QLatin1Char('\n');
+    if (place.newLine == LinePlaces::Place::NewLine::After && !run.startsWith(QLatin1Char('\n')))
+        inserted.prepend(QLatin1Char('\n')), ++from;
+    text->insert(offset, QString(inserted).replace(QLatin1Char('\n'), lineEnd));
+    *cursorAt = from + (cursor - typed.from);
+    // The carried run is the writer's at the next reload too.
+    m_carried = { from, from + run.size(), typed.since, false };
     return true;
 }
 
@@ -479,6 +497,7 @@ void DocumentLoader::textTaken(const QString& path, bool resource, int cursorAt)
 {
     EditorFile* file = m_parts.file;
     QTextDocument* whole = m_parts.whole->document();
+    m_typed = TypedRun();
     whole->setModified(false);
     file->setSavedRevision(m_parts.whole->revision());
     file->setIsModified(false);

@@ -38,11 +38,16 @@ public:
     bool loadText(const QUrl& url, bool inSteps = false);
     // The local file again (written by another program), read while the
     // writer types on. Once it is in, the writer's place is carried into it
-    // line by line (LinePlaces), with the writer's typing in a line the
-    // other program left as it was; keys typed meanwhile elsewhere go to
-    // the history, told. A file that cannot be read leaves the text as it
-    // was.
+    // line by line (LinePlaces), and with it the writer's run of unsaved
+    // typing there (also what an earlier reload carried, and keys typed
+    // while the file was read); other unsaved edits go to the history,
+    // told. Saved text is the file's: nothing of it is carried. A file that
+    // cannot be read leaves the text as it was.
     void reloadText(int cursor);
+    // Whether the writer's unsaved text is one run of typing that began no
+    // later than revision (a copy of the text then holds its start) and
+    // that the next reload carries: a copy per run, not per reload.
+    bool typingSince(quint64 revision) const;
     bool isReloading() const { return m_reloading; }
     // A reload under way is waited for (a while) and its text put in now;
     // false when its read has not come back.
@@ -90,7 +95,18 @@ private:
         quint64 revision = 0;
         bool reload() const { return cursor >= 0; }
     };
-    // Carries the writer's place and own typing into text, another
+    // The writer's run of unsaved typing: text inserted into the saved
+    // text at one place, [from, to) in the whole text. Edits elsewhere
+    // start a new run and leave other unsaved text behind.
+    struct TypedRun {
+        int from = 0;
+        int to = 0;
+        quint64 since = 0; // the revision it began at
+        bool other = false; // unsaved edits outside it
+        bool holds(int at) const { return from < to && at >= from && at <= to; }
+        void noteChange(int position, int removed, int added, quint64 revision);
+    };
+    // Carries the writer's place and run of typing into text, another
     // program's version (a reload); true when it holds typing of the
     // writer's that the file has not got.
     bool carryWriter(const Load& load, const TextFileForm& form, QString* text, int* cursorAt);
@@ -111,6 +127,8 @@ private:
     bool m_reloading = false;
     QFutureWatcher<DocumentRead>* m_reading = nullptr;
     Load m_readingLoad;
+    TypedRun m_typed;
+    TypedRun m_carried; // by the reload being put in
     QUrl m_earlyUrl;
     QFuture<DocumentRead> m_early;
 };

@@ -754,13 +754,15 @@ TestCase {
                 if (told.indexOf("已存入：") >= 0) places.push(fixture.readPath(told.substring(told.indexOf("已存入：") + 4)))
             }
             var found = function(part) { return places.some(function(text) { return text.indexOf(part) >= 0 }) }
-            // In its own line a word's saved head may stay before the other program's words, the rest
-            // following the carried place.
-            var split = function(word) {
-                for (var k = 1; k < word.length; ++k)
-                    if (places[0].indexOf(word.slice(0, k) + " 另") >= 0 && found(word.slice(k))) return true
-                return false
+            // In its own line a word's saved parts may stay before the other program's words, the rest following
+            // the carried place at the line's end: whole once their words are taken out.
+            var theirsOut = places[0]
+            for (var o = 1, from = 0; o <= Math.round(8 / data.every); ++o) {
+                from = theirsOut.indexOf(" 另" + o, from)
+                if (from >= 0) theirsOut = theirsOut.slice(0, from) + theirsOut.slice(from + (" 另" + o).length)
+                else from = 0
             }
+            var split = function(word) { return theirsOut.indexOf(word) >= 0 }
             for (w = 0; w < words.length; ++w)
                 verify(found(words[w]) || (data.own && split(words[w])), words[w] + " in " + JSON.stringify(places.map(function(t) { return t.slice(-120) })))
             return
@@ -806,14 +808,18 @@ TestCase {
             return
         }
         if (data.how === "appending") {
-            // Another program's 6 lines stay whole (indentation aside) in the file and the editor.
+            // Another program's 6 lines stay whole (indentation aside) in the file and the editor, each starting a
+            // line (one glued to the writer's indented line ends with the words the writer typed on there), and so
+            // do the writer's words.
             findChild(page, "saveTimer").interval = 50
             verify(fixture.sh("for i in 1 2 3 4 5 6; do sleep 0.2; echo 另一个程序的第$i行 >>\"$1\"; done &", url))
             for (var k = 0; k < 8; ++k, wait(150)) { typeText("word" + k); keyClick(Qt.Key_Return) }
             tryVerify(function() { return fixture.read(url).indexOf("第6行\n") > 0 && !page.loading && !page.isModified }, 5000)
             savedAsShown(5000)
             var lines = fixture.read(url).replace(/^\u3000+/mg, "").split("\n")
-            for (var n = 1; n <= 6; ++n) verify(lines.indexOf("另一个程序的第" + n + "行") > 0, n)
+            var starts = function(part) { return lines.some(function(line) { return line.indexOf(part) === 0 }) }
+            for (var n = 1; n <= 6; ++n) verify(starts("另一个程序的第" + n + "行"), n + JSON.stringify(lines.slice(-20)))
+            for (k = 0; k < 8; ++k) verify(fixture.read(url).indexOf("word" + k) > 0, k)
             return
         }
         if (data.how === "remade") {
