@@ -99,6 +99,21 @@ int fileOffset(const QString& text, int at)
     return offset;
 }
 
+// Whether a run of typing is one line's: what an Enter and typing after it
+// make (line breaks and indentation, then words without a break). Words
+// ended by an Enter were the writer's to save; unsaved, they go to a copy.
+bool typedInOneLine(const QString& run)
+{
+    int lastBreak = run.size() - 1;
+    while (lastBreak >= 0 && run.at(lastBreak) != QLatin1Char('\n') && run.at(lastBreak) != QChar::ParagraphSeparator)
+        --lastBreak;
+    for (int k = 0; k < lastBreak; ++k) {
+        if (!run.at(k).isSpace())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // A document's file as a reader thread found it.
@@ -193,6 +208,9 @@ DocumentLoader::DocumentLoader(const EditorParts& parts, QObject* parent)
 {
     QTextDocument* whole = m_parts.whole->document();
     connect(whole, &QTextDocument::contentsChange, this, [this](int position, int removed, int added) {
+        const LineToMake line = std::exchange(m_lineToMake, LineToMake());
+        if (line.at == position && removed == 0 && added > 0 && line.revision == m_parts.whole->revision())
+            QTimer::singleShot(0, this, [this, line] { makeLine(line); });
         m_typed.noteChange(position, removed, added, m_parts.whole->revision());
     });
     // Saved, nothing is unsaved.
@@ -221,9 +239,27 @@ void DocumentLoader::TypedRun::noteChange(int position, int removed, int added, 
     }
 }
 
+void DocumentLoader::makeLine(const LineToMake& line)
+{
+    // Only while the keys go on there, in their step of undo.
+    WholeDocument* whole = m_parts.whole;
+    const int cursor = m_parts.selection->whole().cursor;
+    if (m_typed.from != line.at || !m_typed.holds(cursor))
+        return;
+    const int at = line.inFront ? m_typed.to : line.at;
+    const int blocks = whole->blockCount();
+    m_parts.selection->take();
+    const int inserted = whole->replace(at, at, QStringLiteral("\n"), true);
+    m_parts.selection->setWhole(m_parts.selection->whole().shifted(at, 0, inserted));
+    m_parts.window->wholeEditedOutside(at, 0, inserted, whole->blockCount() - blocks);
+    whole->announce(at, 0, inserted);
+    m_parts.scroller->gotoPostionByAll(cursor + (line.inFront ? 0 : inserted));
+}
+
 bool DocumentLoader::typingSince(quint64 revision) const
 {
-    return !m_typed.other && m_typed.since <= revision && m_typed.holds(m_parts.selection->whole().cursor);
+    return !m_typed.other && m_typed.since <= revision && m_typed.holds(m_parts.selection->whole().cursor)
+        && typedInOneLine(m_parts.whole->range(m_typed.from, m_typed.to));
 }
 
 DocumentLoader::~DocumentLoader() = default;
@@ -362,12 +398,13 @@ void DocumentLoader::textRead(const Load& load, const DocumentRead& read)
     int cursorAt = load.cursor;
     QString text = read.text;
     bool carried = false;
+    LineToMake lineToMake;
     // No keys while the file was read: the writer's text is all in the copy
     // taken before the reload.
     const bool copied = reload && m_parts.whole->revision() == load.revision;
     if (reload) {
         if (!file->isHtml())
-            carried = carryWriter(load, read.form, &text, &cursorAt);
+            carried = carryWriter(load, read.form, &text, &cursorAt, &lineToMake);
         else
             cursorAt = LinePlaces(m_parts.whole->text(), withLineFeeds(read.text)).carry(m_parts.selection->whole().cursor);
         window->connectEditAndAllDocument(false);
@@ -400,6 +437,10 @@ void DocumentLoader::textRead(const Load& load, const DocumentRead& read)
         window->connectEditAndAllDocument(true);
     // What the writer typed that the file has not got is the writer's to
     // save.
+    if (reload && !carried && lineToMake.at >= 0) {
+        lineToMake.revision = m_parts.whole->revision();
+        m_lineToMake = lineToMake;
+    }
     if (carried) {
         m_typed = m_carried;
         m_parts.whole->document()->setModified(true);
@@ -408,14 +449,15 @@ void DocumentLoader::textRead(const Load& load, const DocumentRead& read)
     }
 }
 
-bool DocumentLoader::carryWriter(const Load& load, const TextFileForm& form, QString* text, int* cursorAt)
+bool DocumentLoader::carryWriter(const Load& load, const TextFileForm& form, QString* text, int* cursorAt, LineToMake* line)
 {
     QString now = m_parts.whole->text();
     const int cursor = m_parts.selection->whole().cursor;
     const bool modified = m_parts.whole->document()->isModified();
     // The writer's run of typing at the cursor goes along; the place is
     // that of its start in the text without it.
-    const TypedRun typed = modified && m_typed.holds(cursor) ? m_typed : TypedRun();
+    const bool own = modified && m_typed.holds(cursor) && typedInOneLine(now.mid(m_typed.from, m_typed.to - m_typed.from));
+    const TypedRun typed = own ? m_typed : TypedRun();
     const QString run = now.mid(typed.from, typed.to - typed.from);
     now.remove(typed.from, run.size());
     const LinePlaces::Place place = LinePlaces(now, withLineFeeds(*text)).place(run.isEmpty() ? cursor : typed.from);
@@ -430,9 +472,12 @@ bool DocumentLoader::carryWriter(const Load& load, const TextFileForm& form, QSt
                            : LazyTextDocument::tr("文件已被其他程序修改并重新载入，载入时输入的内容已存入：%1").arg(kept),
             8000);
     }
-    // Nothing typed: no line is made; the place is where the next keys go.
-    if (run.isEmpty())
+    // Nothing typed: no line is made until keys come.
+    if (run.isEmpty()) {
+        if (place.newLine != LinePlaces::Place::NewLine::None)
+            *line = { place.at, place.newLine == LinePlaces::Place::NewLine::InFront };
         return false;
+    }
     // The run's line breaks are the line's it goes into (the file's usual
     // one after a last line).
     const int offset = fileOffset(*text, place.at);

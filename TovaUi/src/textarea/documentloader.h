@@ -109,7 +109,8 @@ private:
     // Carries the writer's place and run of typing into text, another
     // program's version (a reload); true when it holds typing of the
     // writer's that the file has not got.
-    bool carryWriter(const Load& load, const TextFileForm& form, QString* text, int* cursorAt);
+    struct LineToMake;
+    bool carryWriter(const Load& load, const TextFileForm& form, QString* text, int* cursorAt, LineToMake* line);
     void startRead(const Load& load, const QFuture<DocumentRead>& before);
     void textRead(const Load& load, const DocumentRead& read);
     // revision: the whole document's edit revision when the load began.
@@ -129,6 +130,16 @@ private:
     Load m_readingLoad;
     TypedRun m_typed;
     TypedRun m_carried; // by the reload being put in
+    // Where the line the writer was in was removed by a reload: the first
+    // keys typed there get a line of their own (a line break in front of
+    // them, or after them at the start of the text), nothing before.
+    struct LineToMake {
+        int at = -1;
+        bool inFront = false;
+        quint64 revision = 0;
+    };
+    LineToMake m_lineToMake;
+    void makeLine(const LineToMake& line);
     QUrl m_earlyUrl;
     QFuture<DocumentRead> m_early;
 };
