@@ -9,7 +9,6 @@
 #include "textarea/fileidentity.h"
 #include "textarea/lineends.h"
 #include "textarea/lineplaces.h"
-#include "textarea/rawtextcopy.h"
 #include "textarea/lazytextdocument.h"
 #include "textarea/textfileform.h"
 #include "textarea/typingrules.h"
@@ -223,20 +222,49 @@ DocumentLoader::DocumentLoader(const EditorParts& parts, QObject* parent)
 void DocumentLoader::TypedRun::noteChange(int position, int removed, int added, quint64 revision)
 {
     const int end = position + removed;
+    const auto shift = [&] {
+        for (auto& kept : ends)
+            kept.second = kept.second > position ? qMax(position, kept.second + added - removed) : kept.second;
+    };
     if (removed >= 0 && from < to && position >= from && end <= to) {
         to += added - removed;
+        shift();
+    } else {
+        // Saved text removed or replaced, or typing elsewhere: what the run
+        // does not hold is left behind.
+        other = other || from < to || removed != 0;
+        if (removed == 0 && added > 0) {
+            from = position, to = position + added, since = revision, ends.clear();
+        } else if (removed >= 0 && end <= from) {
+            from += added - removed, to += added - removed;
+            shift();
+        } else if (removed < 0 || position < to) {
+            from = to = 0;
+        }
+    }
+    ends.append({ revision + 1, to });
+    if (ends.size() > 64)
+        ends.removeFirst();
+}
+
+void DocumentLoader::TypedRun::saved(quint64 revision)
+{
+    if (revision <= since || from == to)
         return;
+    for (const auto& kept : qAsConst(ends)) {
+        if (kept.first == revision) {
+            from = qMax(from, kept.second);
+            if (from < to)
+                return;
+        }
     }
-    // Saved text removed or replaced, or typing elsewhere: what the run
-    // does not hold is left behind.
-    other = other || from < to || removed != 0;
-    if (removed == 0 && added > 0) {
-        from = position, to = position + added, since = revision;
-    } else if (removed >= 0 && end <= from) {
-        from += added - removed, to += added - removed;
-    } else if (removed < 0 || position < to) {
-        from = to = 0;
-    }
+    // Not known how much of it: none of it is carried.
+    from = to = 0;
+}
+
+void DocumentLoader::savedAt(quint64 revision)
+{
+    m_typed.saved(revision);
 }
 
 void DocumentLoader::makeLine(const LineToMake& line)
@@ -367,7 +395,7 @@ void DocumentLoader::startRead(const Load& load, const QFuture<DocumentRead>& be
         if (load.generation != m_generation)
             return;
         m_reading = nullptr;
-        m_readingLoad = Load(); // the writer's text it holds is let go of
+        m_readingLoad = Load();
         const DocumentRead read = reading->result();
         if (read.changed)
             startRead(load, QFuture<DocumentRead>());
@@ -496,7 +524,7 @@ bool DocumentLoader::carryWriter(const Load& load, const TextFileForm& form, QSt
     text->insert(offset, QString(inserted).replace(QLatin1Char('\n'), lineEnd));
     *cursorAt = from + (cursor - typed.from);
     // The carried run is the writer's at the next reload too.
-    m_carried = { from, from + run.size(), typed.since, false };
+    m_carried = { from, from + run.size(), typed.since, false, { { m_parts.whole->revision(), from + run.size() } } };
     return true;
 }
 
@@ -565,8 +593,6 @@ void DocumentLoader::reloadText(int cursor)
     // its text is in.
     m_reloading = true;
     Load load { ++m_generation, m_parts.file->fileName(), false, qMax(0, cursor) };
-    // The copy saves take, shared: nothing is copied unless the writer types.
-    load.base = m_parts.whole->rawCopy().text();
     load.revision = m_parts.whole->revision();
     startRead(load, QFuture<DocumentRead>());
 }

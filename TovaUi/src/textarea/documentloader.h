@@ -48,6 +48,9 @@ public:
     // later than revision (a copy of the text then holds its start) and
     // that the next reload carries: a copy per run, not per reload.
     bool typingSince(quint64 revision) const;
+    // The text of revision is in the file (typed on since): what the run
+    // of typing held then is saved, no longer the writer's to carry.
+    void savedAt(quint64 revision);
     bool isReloading() const { return m_reloading; }
     // A reload under way is waited for (a while) and its text put in now;
     // false when its read has not come back.
@@ -90,8 +93,7 @@ private:
         // A reload: the cursor is put back there, and a failed read keeps
         // the text.
         int cursor = -1;
-        // A reload: the writer's text and its edit revision when it began.
-        QString base;
+        // A reload: the text's edit revision when it began.
         quint64 revision = 0;
         bool reload() const { return cursor >= 0; }
     };
@@ -103,14 +105,25 @@ private:
         int to = 0;
         quint64 since = 0; // the revision it began at
         bool other = false; // unsaved edits outside it
+        // Where it ended at the last few revisions (a save's text is one).
+        QVector<QPair<quint64, int>> ends;
         bool holds(int at) const { return from < to && at >= from && at <= to; }
         void noteChange(int position, int removed, int added, quint64 revision);
+        void saved(quint64 revision);
+    };
+    // Where the line the writer was in was removed by a reload: the first
+    // keys typed there get a line of their own (a line break in front of
+    // them, or after them at the start of the text), nothing before.
+    struct LineToMake {
+        int at = -1;
+        bool inFront = false;
+        quint64 revision = 0;
     };
     // Carries the writer's place and run of typing into text, another
     // program's version (a reload); true when it holds typing of the
-    // writer's that the file has not got.
-    struct LineToMake;
+    // writer's that the file has not got; line: where keys make a line.
     bool carryWriter(const Load& load, const TextFileForm& form, QString* text, int* cursorAt, LineToMake* line);
+    void makeLine(const LineToMake& line);
     void startRead(const Load& load, const QFuture<DocumentRead>& before);
     void textRead(const Load& load, const DocumentRead& read);
     // revision: the whole document's edit revision when the load began.
@@ -130,16 +143,7 @@ private:
     Load m_readingLoad;
     TypedRun m_typed;
     TypedRun m_carried; // by the reload being put in
-    // Where the line the writer was in was removed by a reload: the first
-    // keys typed there get a line of their own (a line break in front of
-    // them, or after them at the start of the text), nothing before.
-    struct LineToMake {
-        int at = -1;
-        bool inFront = false;
-        quint64 revision = 0;
-    };
     LineToMake m_lineToMake;
-    void makeLine(const LineToMake& line);
     QUrl m_earlyUrl;
     QFuture<DocumentRead> m_early;
 };

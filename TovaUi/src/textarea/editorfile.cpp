@@ -364,6 +364,7 @@ void EditorFile::savedInBackground(quint64 ticket, const QString& path, bool sup
     } else {
         refreshModified();
         m_parts.saves->savedBehindEdits();
+        m_parts.loader->savedAt(revision);
     }
     followSavedFile(path);
 }

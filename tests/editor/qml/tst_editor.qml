@@ -889,8 +889,8 @@ TestCase {
         }
         if (data.how === "appending") {
             // Another program's 6 lines stay whole (indentation aside) in the file and the editor, each starting a
-            // line (one glued to the writer's indented line ends with the words the writer typed on there), and so
-            // do the writer's words.
+            // line (one glued to the writer's indented line ends with the words the writer typed on there); the
+            // writer's words are in the file or in a copy named.
             findChild(page, "saveTimer").interval = 50
             verify(fixture.sh("for i in 1 2 3 4 5 6; do sleep 0.2; echo 另一个程序的第$i行 >>\"$1\"; done &", url))
             for (var k = 0; k < 8; ++k, wait(150)) { typeText("word" + k); keyClick(Qt.Key_Return) }
@@ -899,7 +899,9 @@ TestCase {
             var lines = fixture.read(url).replace(/^\u3000+/mg, "").split("\n")
             var starts = function(part) { return lines.some(function(line) { return line.indexOf(part) === 0 }) }
             for (var n = 1; n <= 6; ++n) verify(starts("另一个程序的第" + n + "行"), n + JSON.stringify(lines.slice(-20)))
-            for (k = 0; k < 8; ++k) verify(fixture.read(url).indexOf("word" + k) > 0, k)
+            var copies = notices.signalArguments.map(function(told) { return String(told[0]) }).filter(function(told) { return told.indexOf("已存入：") >= 0 })
+                                 .map(function(told) { return fixture.readPath(told.substring(told.indexOf("已存入：") + 4)) })
+            for (k = 0; k < 8; ++k) verify([fixture.read(url)].concat(copies).some(function(text) { return text.indexOf("word" + k) >= 0 }), k)
             return
         }
         if (data.how === "remade") {
