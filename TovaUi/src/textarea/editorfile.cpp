@@ -364,6 +364,7 @@ void EditorFile::savedInBackground(quint64 ticket, const QString& path, bool sup
     } else {
         refreshModified();
         m_parts.saves->savedBehindEdits();
+        m_parts.loader->savedAt(revision);
     }
     followSavedFile(path);
 }
@@ -511,7 +512,11 @@ bool EditorFile::changedOutside(const QString& path, bool tell)
     if (modified()) {
         // The unsaved edits go into the history before the outside text is
         // loaded; when they cannot be kept anywhere, they stay in the
-        // editor, and the next save writes over the file found now.
+        // editor, and the next save writes over the file found now. A copy
+        // holding the start of the run of typing the reload carries is
+        // that run's: one copy a run, not one a reload.
+        if (m_parts.loader->typingSince(m_keptRevision))
+            keptAsItIs();
         const QString kept = keepUnsaved();
         if (kept.isEmpty()) {
             m_identity = FileIdentity::ofPath(path);
