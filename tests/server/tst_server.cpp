@@ -245,6 +245,18 @@ class TestServer : public QObject
         return body + "--" + formBoundary + "--\r\n";
     }
 
+    // The program's form upload of one object, with the account's policy.
+    ServerAnswer formUpload(const QString& user, const QString& password, const QString& key, const QByteArray& content) const
+    {
+        const QJsonObject t = m_server.call("GET", QStringLiteral("/api/v2/ranking/osstoken"), QByteArray(), { { "Authorization", basic(user, password) } })
+                                  .json()
+                                  .value(QStringLiteral("data"))
+                                  .toObject();
+        const auto field = [&t](const char* name) { return t.value(QLatin1String(name)).toString().toLatin1(); };
+        return m_server.call("POST", QStringLiteral("/lumoranking"), formBody(field("accessid"), field("policy"), field("signature"), key, content),
+                             { { "Content-Type", "multipart/form-data;boundary=" + QByteArray(formBoundary) } });
+    }
+
     ServerAnswer listPage(const Credential& c, const QString& prefix, const QString& marker, int maxKeys,
                           const QString& delimiter = QString()) const
     {
@@ -584,6 +596,9 @@ private slots:
         QTest::newRow("own settings") << QByteArray("PUT") << "ranking/setting/ann/ann.setting.json" << 200;
         QTest::newRow("hall record") << QByteArray("PUT") << "ranking/hall/Alpha.room.xml" << 200;
         QTest::newRow("hall record delete") << QByteArray("DELETE") << "ranking/hall/Alpha.room.xml" << 403;
+        QTest::newRow("other's hall record") << QByteArray("PUT") << "ranking/hall/Bob.room.xml" << 403;
+        QTest::newRow("other's hall record by form") << QByteArray("POST") << "ranking/hall/Bob.room.xml" << 403;
+        QTest::newRow("hall object not a room record") << QByteArray("PUT") << "ranking/hall/Alphabot.xml" << 403;
         QTest::newRow("own member record") << QByteArray("PUT") << "ranking/rooms/Alpha/ann.user.xml" << 200;
         QTest::newRow("own member record delete") << QByteArray("DELETE") << "ranking/rooms/Alpha/ann.user.xml" << 204;
         QTest::newRow("other's member record read") << QByteArray("GET") << "ranking/rooms/Alpha/bob.user.xml" << 200;
@@ -603,14 +618,22 @@ private slots:
                                       { QStringLiteral("ranking/date/bob/day/2026-12-08.json"), "{}" },
                                       { QStringLiteral("ranking/rooms/Alpha/bob.user.xml"), "<User/>" },
                                       { QStringLiteral("ranking/Alpha.bot.user.xml"), "<BotUsers/>" } }));
-        const Credential c = sts(QStringLiteral("ann"), QStringLiteral("secret"));
+        // A room bob made.
+        const Credential bob = sts(QStringLiteral("bob"), QStringLiteral("hunter22"));
+        QCOMPARE(signedCall("PUT", QStringLiteral("ranking/hall/Bob.room.xml"), bob, "<Room Owner=\"bob\"/>").status, 200);
         const QByteArray before = m_server.object(key);
-        const ServerAnswer a = signedCall(verb, key, c, verb == "PUT" ? QByteArray("ann's") : QByteArray());
+        const ServerAnswer a = verb == "POST" ? formUpload(QStringLiteral("ann"), QStringLiteral("secret"), key, "ann's")
+                                              : signedCall(verb, key, sts(QStringLiteral("ann"), QStringLiteral("secret")),
+                                                           verb == "PUT" ? QByteArray("ann's") : QByteArray());
         QTEST(a.status, "status");
         if (a.status == 403) {
             QCOMPARE(errorCode(a.body), QStringLiteral("AccessDenied"));
             QCOMPARE(m_server.object(key), before);
+            QVERIFY(!key.contains(QLatin1String("Bob")) || a.body.contains("belongs to the account that made it"));
         }
+        // Its maker still writes it.
+        QCOMPARE(signedCall("PUT", QStringLiteral("ranking/hall/Bob.room.xml"), bob, "bob's again").status, 200);
+        QCOMPARE(formUpload(QStringLiteral("bob"), QStringLiteral("hunter22"), QStringLiteral("ranking/hall/Bob.room.xml"), "bob's").status, 200);
     }
 
     void listingsStayInTheirArea_data()
