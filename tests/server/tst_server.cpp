@@ -26,6 +26,7 @@
 #include "objectstore.h"
 #include "rawform.h"
 #include "requestsignature.h"
+#include "signinthrottle.h"
 #include "storageaccess.h"
 
 #include <QBuffer>
@@ -35,6 +36,9 @@
 #include <QDateTime>
 #include <QHostAddress>
 #include <QRandomGenerator>
+#include <QSaveFile>
+#include <QSslCertificate>
+#include <QSslSocket>
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QXmlStreamReader>
@@ -1564,6 +1568,18 @@ private slots:
         disk.doUpdate(false);
         QTRY_VERIFY_WITH_TIMEOUT(!disk.updating(), 20000);
         QCOMPARE(server.object(QStringLiteral("data/ann/第一章.txt")), QByteArray("正文"));
+        // nginx limits every route that takes a password per address: a
+        // burst of storage-credential requests meets its 429.
+        QSslSocket tls;
+        tls.setCaCertificates(QSslCertificate::fromPath(proxy.certificate()));
+        tls.connectToHostEncrypted(QStringLiteral("127.0.0.1"), quint16(QUrl(proxy.url()).port()));
+        QVERIFY(tls.waitForEncrypted(10000));
+        tls.write(QByteArray("GET /api/v2/ranking/ststoken HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: "
+                             + basic(QStringLiteral("ann"), QStringLiteral("secret")) + "\r\n\r\n").repeated(20));
+        QByteArray answers;
+        while (answers.count("HTTP/1.1 ") < 20 && tls.waitForReadyRead(10000))
+            answers += tls.readAll();
+        QVERIFY2(answers.startsWith("HTTP/1.1 200") && answers.contains("HTTP/1.1 429"), answers.left(2000).constData());
         // Every request came through nginx, which named the client.
         const QList<ServerRequest> requests = server.requests();
         QVERIFY(requests.size() >= 3);
@@ -1823,6 +1839,100 @@ private slots:
         // The right password cleared the count.
         QCOMPARE(attempt(QStringLiteral("guess")).status, 401);
         QCOMPARE(attempt(QStringLiteral("hunter22")).status, 200);
+    }
+
+    // Guesses at one account's password, 32 at once from 1 or 20 addresses
+    // (named by X-Real-IP through --proxy) over the routes that take a
+    // password, the server's clock (libfaketime, read from a file) moved a
+    // second on after each burst: no more are checked than one guess at a
+    // time would get, and guesses are slowed, never shut out.
+    void passwordGuessesAreSlowed_data()
+    {
+        QTest::addColumn<int>("addresses");
+        QTest::addColumn<QStringList>("routes");
+        QTest::addColumn<bool>("known");
+        const QStringList signIn { QStringLiteral("POST /api/v1/users/login") };
+        const QStringList basic { QStringLiteral("GET /api/v2/ranking/ststoken"), QStringLiteral("GET /api/v2/ranking/osstoken"),
+                                  QStringLiteral("GET /api/v2/points?user_name="), QStringLiteral("POST /api/v1/user/settings/password") };
+        QTest::newRow("sign-in, one address") << 1 << signIn << false;
+        QTest::newRow("sign-in, 20 addresses") << 20 << signIn << false;
+        QTest::newRow("Basic routes, one address") << 1 << basic << false;
+        QTest::newRow("Basic routes and sign-in, 20 addresses") << 20 << basic + signIn << false;
+        QTest::newRow("known address while strangers guess") << 20 << signIn << true;
+    }
+
+    void passwordGuessesAreSlowed()
+    {
+        QFETCH(int, addresses);
+        QFETCH(QStringList, routes);
+        QFETCH(bool, known);
+        QTemporaryDir folder;
+        const QString clock = folder.filePath(QStringLiteral("clock"));
+        // Replaced whole: the server never reads a half-written one.
+        const auto setClock = [&clock](int seconds) {
+            QSaveFile file(clock);
+            return file.open(QIODevice::WriteOnly) && file.write("+" + QByteArray::number(seconds)) > 0 && file.commit();
+        };
+        QVERIFY(setClock(0));
+        QStringList arguments { QStringLiteral("--proxy"), QStringLiteral("127.0.0.1") };
+        if (qEnvironmentVariableIsSet("PENLARK_TEST_POSTGRES"))
+            arguments << QStringLiteral("--database") << m_postgres.conninfo();
+        PenlarkServer server(arguments);
+        server.setLauncher({ QStringLiteral("env"), QStringLiteral("FAKETIME_TIMESTAMP_FILE=") + clock, QStringLiteral("FAKETIME_NO_CACHE=1"),
+                             QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC=1"), QStringLiteral("LD_PRELOAD=/usr/$LIB/faketime/libfaketimeMT.so.1") });
+        QVERIFY(server.start());
+        static int rows = 0;
+        const QString name = QStringLiteral("kim%1").arg(++rows);
+        QVERIFY(server.createAccount(name, QStringLiteral("right password")) > 0);
+        const auto attempt = [&](const QString& route, const QString& password, const QByteArray& address) {
+            const QByteArray method = route.section(QLatin1Char(' '), 0, 0).toLatin1();
+            const QString path = route.section(QLatin1Char(' '), 1) + (route.endsWith(QLatin1Char('=')) ? name : QString());
+            const QByteArray body = method == "GET" ? QByteArray()
+                : path.endsWith(QLatin1String("login")) ? "name=" + name.toUtf8()
+                                                        : "old_password=" + password.toUtf8() + "&password=new one&retype=new one";
+            return server.call(method, path, body, { { "Authorization", basic(name, password) }, { "X-Real-IP", address } });
+        };
+        if (known)
+            QCOMPARE(attempt(routes.first(), QStringLiteral("right password"), "198.51.100.1").status, 200);
+        const int bursts = 30;
+        int checked = 0;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        for (int burst = 0; burst < bursts; ++burst) {
+            std::vector<ServerAnswer> answers(32);
+            std::vector<std::thread> guesses;
+            for (int i = 0; i < 32; ++i)
+                guesses.emplace_back([&, i] {
+                    answers[i] = attempt(routes.at(i % routes.size()), QStringLiteral("guess %1").arg(i), "192.0.2." + QByteArray::number(1 + i % addresses));
+                });
+            for (std::thread& guess : guesses)
+                guess.join();
+            for (const ServerAnswer& a : answers) {
+                const int wait = a.headers.value("retry-after").toInt();
+                QVERIFY2(a.status == 401 || (a.status == 429 && wait >= 1 && wait <= 10), qPrintable(server.log().right(3000)));
+                checked += a.status == 401;
+            }
+            // The account's own address is not held up by strangers; a new one is.
+            if (known)
+                QCOMPARE(attempt(routes.first(), QStringLiteral("right password"), "198.51.100.1").status, 200);
+            if (known && burst == bursts - 1)
+                QCOMPARE(attempt(routes.first(), QStringLiteral("right password"), "203.0.113.1").status, 429);
+            QVERIFY(setClock(burst + 1));
+        }
+        // What one guess at a time gets: the free ones, then one after each
+        // wait of 1, 2, .. 10 s.
+        const auto promised = [addresses](double seconds) {
+            const auto count = [seconds](int free) {
+                int slowed = 0;
+                for (double spent = 1; spent <= seconds; spent += qMin(slowed + 1, 10))
+                    ++slowed;
+                return free + slowed;
+            };
+            return qMin(addresses * count(SignInThrottle::freeAttempts), count(SignInThrottle::freeAccountAttempts));
+        };
+        const double window = bursts + elapsed.elapsed() / 1000.0;
+        QVERIFY2(checked <= promised(window) && checked >= promised(window / 2),
+                 qPrintable(QStringLiteral("%1 checked in %2 s").arg(checked).arg(window)));
     }
 
     // A wrong password of a known name and any password of an unknown one
