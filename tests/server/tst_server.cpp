@@ -640,6 +640,120 @@ private slots:
         QCOMPARE(formUpload(QStringLiteral("bob"), QStringLiteral("hunter22"), QStringLiteral("ranking/hall/Bob.room.xml"), "bob's").status, 200);
     }
 
+    // Who may do what in the bucket, as the Parts give it: each account its
+    // own documents, statistics and settings; every account reads the hall
+    // and the rooms, makes a room record that is not there yet and then alone
+    // rewrites it, writes and deletes its own member record in any room and
+    // writes any room's day plan, and reads the catalogues. Nothing else, and
+    // no key with an empty, "." or ".." segment or a control character.
+    static bool tableAllows(const QString& me, char operation, const QString& key, const QMap<QString, QString>& owners)
+    {
+        const QStringList s = key.split(QLatin1Char('/'));
+        for (const QString& segment : s)
+            if (segment.isEmpty() || segment == QLatin1String(".") || segment == QLatin1String(".."))
+                return false;
+        for (const QChar c : key)
+            if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+                return false;
+        const int n = s.size();
+        if ((n >= 3 && s[0] == QLatin1String("data") && s[1] == me)
+            || (n >= 4 && s[0] == QLatin1String("ranking") && (s[1] == QLatin1String("date") || s[1] == QLatin1String("setting")) && s[2] == me))
+            return true;
+        if (n >= 3 && s[0] == QLatin1String("ranking") && s[1] == QLatin1String("hall"))
+            return operation == 'r' || (operation == 'w' && n == 3 && s[2].endsWith(QLatin1String(".room.xml")) && owners.value(key, me) == me);
+        if (n >= 3 && s[0] == QLatin1String("ranking") && s[1] == QLatin1String("rooms"))
+            return operation == 'r' || (n == 4 && (s[3] == me + QLatin1String(".user.xml") || (operation == 'w' && s[3] == QLatin1String("bot.xml"))));
+        return operation == 'r' && n == 2 && s[0] == QLatin1String("ranking") && s[1].endsWith(QLatin1String(".bot.user.xml"));
+    }
+
+    // Random accounts, keys (look-alike names, NFD, case, dot and empty
+    // segments, NUL), spellings of the path and methods, against the table:
+    // every request the table allows is served, every other one is refused,
+    // and the bucket holds exactly what the allowed ones wrote.
+    void randomRequestsKeepToTheTable()
+    {
+        m_server.createAccount(QStringLiteral("carol"), QStringLiteral("carol's"));
+        const QStringList accounts { QStringLiteral("ann"), QStringLiteral("bob"), QStringLiteral("carol") };
+        const QStringList passwords { QStringLiteral("secret"), QStringLiteral("hunter22"), QStringLiteral("carol's") };
+        const QStringList names { QStringLiteral("ann"), QStringLiteral("bob"), QStringLiteral("carol"), QStringLiteral("Ann"),
+                                  QStringLiteral("\u0430nn"), QStringLiteral("bob "), QStringLiteral("ann\u200b") };
+        const QStringList rooms { QStringLiteral("Alpha"), QStringLiteral("alpha"), QStringLiteral("Caf\u00e9"), QStringLiteral("Cafe\u0301") };
+        const QStringList shapes { "data/%a/%f", "ranking/date/%a/%f", "ranking/setting/%a/%f", "ranking/hall/%r.room.xml", "ranking/hall/%r.room.xml",
+                                   "ranking/hall/%r.room.xml", "ranking/hall/%rbot.xml", "ranking/hall/%r/%f", "ranking/rooms/%r/%a.user.xml",
+                                   "ranking/rooms/%r/bot.xml", "ranking/rooms/%r/%f", "ranking/%r.bot.user.xml", "ranking/%f", "%f", "Data/%a/%f" };
+        const QByteArray verbs[] = { "GET", "HEAD", "PUT", "POST", "DELETE", "LIST" };
+        for (int seed = 1; seed <= 3; ++seed) {
+            QVERIFY(m_server.reset(true));
+            QRandomGenerator random(seed);
+            const auto pick = [&random](const QStringList& list) { return list.at(random.bounded(list.size())); };
+            QList<Credential> credentials;
+            for (int i = 0; i < accounts.size(); ++i)
+                credentials << sts(accounts[i], passwords[i]);
+            QMap<QString, QByteArray> model;
+            QMap<QString, QString> owners;
+            for (int step = 0; step < 200; ++step) {
+                const int who = random.bounded(accounts.size());
+                const QString& me = accounts[who];
+                QString key = pick(shapes);
+                key.replace(QLatin1String("%a"), random.bounded(2) ? me : pick(names)).replace(QLatin1String("%r"), pick(rooms));
+                key.replace(QLatin1String("%f"), pick({ "a.txt", "新 书.txt", "x/y.txt" }));
+                const int at = random.bounded(key.size() + 1);
+                switch (random.bounded(16)) {
+                case 0: key.insert(at, QStringLiteral("/../")); break;
+                case 1: key.insert(at, QStringLiteral("/./")); break;
+                case 2: key.insert(at, QLatin1Char('/')); break;
+                case 3: key.insert(at, QChar(0)); break;
+                default: break;
+                }
+                const QByteArray verb = verbs[random.bounded(6)];
+                const QByteArray body = "by " + me.toUtf8() + ' ' + QByteArray::number(step);
+                ServerAnswer a;
+                if (verb == "LIST") {
+                    key.truncate(random.bounded(key.size() + 1));
+                    a = listPage(credentials[who], key, QString(), 1000);
+                    const Page page = parsePage(a.body);
+                    bool allowed = false;
+                    for (const QString& area : { "data/" + me + '/', "ranking/date/" + me + '/', "ranking/setting/" + me + '/', QStringLiteral("ranking/hall/"), QStringLiteral("ranking/rooms/") })
+                        allowed = allowed || key.startsWith(area);
+                    QStringList want;
+                    for (auto it = model.constBegin(); it != model.constEnd(); ++it)
+                        if (it.key().startsWith(key))
+                            want << it.key();
+                    QVERIFY2(allowed ? a.status == 200 && page.keys == want : a.status == 403, qPrintable(me + ' ' + key));
+                    for (const QString& listed : page.keys)
+                        QVERIFY(tableAllows(me, 'r', listed, owners));
+                    continue;
+                }
+                // The key's bytes, each sent as it is or percent-encoded.
+                QByteArray path = "/lumoranking/";
+                for (const char c : key.toUtf8()) {
+                    if ((QChar::isLetterOrNumber(uchar(c)) || QByteArray("./_-").contains(c)) && c > 0 && random.bounded(3))
+                        path += c;
+                    else
+                        path += '%' + QByteArray::number(uchar(c) | 0x100, 16).mid(1).toUpper();
+                }
+                const char operation = verb == "PUT" || verb == "POST" ? 'w' : verb == "DELETE" ? 'd' : 'r';
+                const bool allowed = tableAllows(me, operation, key, owners) && (verb != "POST" || key.startsWith(QLatin1String("ranking/")));
+                a = verb == "POST" ? formUpload(me, passwords[who], key, body)
+                                   : m_server.call(verb, QString::fromLatin1(path), verb == "PUT" ? body : QByteArray(), clientHeaders(verb, key, credentials[who]));
+                const int served = operation == 'd' ? 204 : operation == 'w' || model.contains(key) ? 200 : 404;
+                QVERIFY2(allowed ? a.status == served : a.status == 400 || a.status == 403,
+                         qPrintable(QStringLiteral("seed %1 step %2: %3 %4 %5 answered %6").arg(seed).arg(step).arg(me, QString::fromLatin1(verb), key).arg(a.status)));
+                if (allowed && verb == "GET" && served == 200)
+                    QCOMPARE(a.body, model.value(key));
+                if (allowed && operation == 'w') {
+                    model[key] = body;
+                    owners[key] = me;
+                } else if (allowed && operation == 'd') {
+                    model.remove(key);
+                }
+            }
+            QCOMPARE(m_server.keys(), QStringList(model.keys()));
+            for (auto it = model.constBegin(); it != model.constEnd(); ++it)
+                QCOMPARE(m_server.object(it.key()), it.value());
+        }
+    }
+
     void listingsStayInTheirArea_data()
     {
         QTest::addColumn<QString>("prefix");
