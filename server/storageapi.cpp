@@ -39,6 +39,13 @@ QString replacing(const QString& account, const ObjectMeta* current)
         return QString();
     return QStringLiteral("The object belongs to the account that made it.");
 }
+
+// The same for what the key holds now, asked before the body is taken.
+QString replacing(const ObjectStore& store, const QString& account, const QByteArray& key)
+{
+    ObjectMeta current;
+    return replacing(account, store.find(key, &current) ? &current : nullptr);
+}
 } // namespace
 
 StorageApi::StorageApi(const ServerOptions& options, ObjectStore& store, CredentialStore& credentials)
@@ -103,9 +110,8 @@ void StorageApi::handle(const HttpRequest& request, HttpAnswer& response, Reques
         return;
     }
     if (method == "PUT") {
-        // Refused before the body is taken; asked again when it is in.
-        ObjectMeta current;
-        const QString refusal = replacing(credential.accountName, m_store.find(key, &current) ? &current : nullptr);
+        // Asked again when the body is in.
+        const QString refusal = replacing(m_store, credential.accountName, key);
         if (!refusal.isEmpty()) {
             fail(response, context, 403, QStringLiteral("AccessDenied"), refusal);
             return;
@@ -345,8 +351,7 @@ bool StorageApi::admitForm(HttpAnswer& response, RequestContext& context,
         return refuse(400, QStringLiteral("InvalidObjectName"), problem, false);
     if (!StorageAccess::allows(credential->accountName, StorageAccess::Operation::Write, key))
         return refuse(403, QStringLiteral("AccessDenied"), QStringLiteral("This credential does not reach the object."), false);
-    ObjectMeta current;
-    problem = replacing(credential->accountName, m_store.find(key, &current) ? &current : nullptr);
+    problem = replacing(m_store, credential->accountName, key);
     if (!problem.isEmpty())
         return refuse(403, QStringLiteral("AccessDenied"), problem, false);
     return true;
