@@ -30,6 +30,22 @@ QByteArray bytes(const std::string& s) { return QByteArray(s.data(), int(s.size(
 const char* const subResources[] = { "acl",       "uploads",  "uploadId", "partNumber", "append",   "position",
                                      "delete",    "symlink",  "tagging",  "restore",    "objectMeta", "location",
                                      "cors",      "lifecycle", "logging", "website",    "referer",  "x-oss-process" };
+
+// Why this account's upload may not replace the object stored now (null:
+// none); empty when it may.
+QString replacing(const QString& account, const ObjectMeta* current)
+{
+    if (!current || StorageAccess::allowsReplacing(account, current->key, current->owner))
+        return QString();
+    return QStringLiteral("The object belongs to the account that made it.");
+}
+
+// The same for what the key holds now, asked before the body is taken.
+QString replacing(const ObjectStore& store, const QString& account, const QByteArray& key)
+{
+    ObjectMeta current;
+    return replacing(account, store.find(key, &current) ? &current : nullptr);
+}
 } // namespace
 
 StorageApi::StorageApi(const ServerOptions& options, ObjectStore& store, CredentialStore& credentials)
@@ -94,6 +110,12 @@ void StorageApi::handle(const HttpRequest& request, HttpAnswer& response, Reques
         return;
     }
     if (method == "PUT") {
+        // Asked again when the body is in.
+        const QString refusal = replacing(m_store, credential.accountName, key);
+        if (!refusal.isEmpty()) {
+            fail(response, context, 403, QStringLiteral("AccessDenied"), refusal);
+            return;
+        }
         put(request, response, context, key, credential);
     } else if (method == "DELETE") {
         QString error;
@@ -257,7 +279,14 @@ bool StorageApi::finish(HttpAnswer& response, RequestContext& context, Upload& u
         return false;
     }
     QString error;
-    if (!m_store.finish(upload.file, stored, &error)) {
+    const QString account = credential.accountName;
+    switch (m_store.finish(upload.file, stored, &error,
+                           [&account](const ObjectMeta* current) { return replacing(account, current); })) {
+    case ObjectStore::Placing::Stored: break;
+    case ObjectStore::Placing::Refused:
+        fail(response, context, 403, QStringLiteral("AccessDenied"), error);
+        return false;
+    case ObjectStore::Placing::Failed:
         fail(response, context, 500, QStringLiteral("InternalError"), QStringLiteral("The object could not be stored: ") + error);
         return false;
     }
@@ -322,6 +351,9 @@ bool StorageApi::admitForm(HttpAnswer& response, RequestContext& context,
         return refuse(400, QStringLiteral("InvalidObjectName"), problem, false);
     if (!StorageAccess::allows(credential->accountName, StorageAccess::Operation::Write, key))
         return refuse(403, QStringLiteral("AccessDenied"), QStringLiteral("This credential does not reach the object."), false);
+    problem = replacing(m_store, credential->accountName, key);
+    if (!problem.isEmpty())
+        return refuse(403, QStringLiteral("AccessDenied"), problem, false);
     return true;
 }
 
