@@ -301,10 +301,12 @@ void HttpServer::admit(asio::ip::tcp::socket socket)
 
 bool HttpServer::makeRoom()
 {
-    // The cheapest to lose go first: connections being closed, then idle
-    // ones, then those still sending their head (the oldest first), then
-    // transfers silent longest or slowest per byte. A body or an answer
-    // moving above the least rate, and a request with a worker, stay.
+    // The cheapest to lose go first: connections being closed, then those
+    // still sending their head after a second (the oldest first), then idle
+    // ones and transfers, silent longest or slowest per byte first, then
+    // heads and transfers begun within the second that have not yet sent
+    // a second's worth at the least rate. A body or an answer moving
+    // above the least rate, and a request with a worker, stay.
     std::shared_ptr<HttpSession> victim;
     int victimRank = 4;
     long long victimCost = -1;
@@ -324,15 +326,20 @@ bool HttpServer::makeRoom()
             long long cost = 0;
             if (p == HttpSession::Phase::Closing || p == HttpSession::Phase::Closed) {
                 rank = 0;
-            } else if (p == HttpSession::Phase::Idle) {
-                rank = 1;
-                cost = st.silentMs;
             } else if (p == HttpSession::Phase::Head) {
-                rank = 2;
+                // A head that has taken a second is being sent slowly; a
+                // younger one is likely a client's whole head on its way.
+                rank = st.phaseMs >= 1000 ? 1 : 3;
                 cost = st.phaseMs;
+            } else if (p == HttpSession::Phase::Idle) {
+                rank = 2;
+                cost = st.silentMs;
             } else if ((p == HttpSession::Phase::Body || p == HttpSession::Phase::Answer) && !st.moving()) {
-                rank = 3;
+                rank = 2;
                 cost = st.silentMs + st.phaseMs * 1024 / (st.moved + 1);
+            } else if ((p == HttpSession::Phase::Body || p == HttpSession::Phase::Answer) && !st.proven()) {
+                rank = 3;
+                cost = st.phaseMs;
             }
             if (rank < victimRank || (rank == victimRank && rank < 4 && cost > victimCost)) {
                 victim = s;

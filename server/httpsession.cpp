@@ -48,6 +48,7 @@ HttpSession::HttpSession(HttpServer& server, Socket socket, long long serial, in
     m_address = m_socket.remote_endpoint(ec).address().to_string(ec);
     m_socket.non_blocking(true, ec);
     m_socket.set_option(asio::ip::tcp::no_delay(true), ec);
+    m_phaseAt = m_movedAt = nowMs(); // a new connection is the youngest before it starts
 }
 
 HttpSession::~HttpSession() { m_server.forget(*this); }
@@ -56,8 +57,8 @@ void HttpSession::start()
 {
     asio::dispatch(m_socket.get_executor(), [self = shared_from_this()] {
         self->guard([&] {
-            self->nextRequest();
-            self->m_phase = Phase::Head; // the first request's head is due from the connection on
+            // The first request's head is due from the connection on.
+            self->nextRequest(Phase::Head);
             self->arm();
             self->take();
         });
@@ -109,13 +110,7 @@ void HttpSession::dropWith(int status, const char* reason)
     const Phase p = m_phase;
     if (p == Phase::Closed || p == Phase::Closing)
         return close();
-    std::string method = "-";
-    std::string target = "-";
-    if (m_parser && m_parser->is_header_done()) {
-        method = std::string(m_parser->get().method_string());
-        target = std::string(m_parser->get().target());
-    }
-    m_server.logRefusal(m_address, method, target, status, reason);
+    logRefusal(status, reason);
     if (p == Phase::Serving) // its worker's answer goes out, then the connection closes
         return close();
     if (p == Phase::Head || p == Phase::Body) {
@@ -148,7 +143,7 @@ void HttpSession::failed(const char* what)
     close();
 }
 
-void HttpSession::nextRequest()
+void HttpSession::nextRequest(Phase waiting)
 {
     m_parser.emplace();
     m_parser->header_limit(std::uint32_t(HeadRules::longestHead));
@@ -161,7 +156,7 @@ void HttpSession::nextRequest()
     m_since = m_lastByte = Clock::now();
     m_phaseAt = m_movedAt = nowMs();
     m_moved = m_requestBytes;
-    m_phase = m_buffer.size() > 0 ? Phase::Head : Phase::Idle;
+    m_phase = m_buffer.size() > 0 ? Phase::Head : waiting;
     if (m_buffer.size() == 0)
         m_buffer.shrink_to_fit();
 }
@@ -251,7 +246,7 @@ void HttpSession::take()
             ec = boost::system::errc::make_error_code(boost::system::errc::no_space_on_device);
         if (ec == http::error::need_more) {
             if (m_headDone && !chunkFraming())
-                return refuse(400, "a chunk does not end with CRLF");
+                return refuse(400, "a chunk or its line is not well formed");
             // A chunk line or the trailer waits whole in the buffer: it
             // counts against the head's limit.
             if (m_headBytes + m_buffer.size() < HeadRules::longestHead)
@@ -284,10 +279,32 @@ bool HttpSession::chunkFraming() const
 {
     // Unread bytes of a chunked body are the next chunk line, which after
     // a chunk's data begins with the CRLF that ends the data.
-    if (!m_parser->chunked() || m_buffer.size() == 0 || m_parser->get().body().size() == 0)
+    if (!m_parser->chunked() || m_buffer.size() == 0)
         return true;
-    const char* at = static_cast<const char*>(m_buffer.data().data());
-    return at[0] == '\r' && (m_buffer.size() < 2 || at[1] == '\n');
+    const boost::beast::string_view unread(static_cast<const char*>(m_buffer.data().data()), m_buffer.size());
+    size_t line = 0;
+    if (m_parser->get().body().size() > 0) {
+        if (unread[0] != '\r' || (unread.size() > 1 && unread[1] != '\n'))
+            return false;
+        line = 2;
+    }
+    // A whole chunk line whose extension opens a quoted string it does
+    // not close: the parser would wait for the quote's end for ever.
+    const size_t end = unread.find("\r\n", line);
+    if (end == boost::beast::string_view::npos)
+        return true;
+    const boost::beast::string_view chunkLine = unread.substr(line, end - line);
+    const size_t digits = chunkLine.find_first_not_of("0123456789abcdefABCDEF");
+    if (digits == 0 || digits == boost::beast::string_view::npos || chunkLine.find(';', digits) == boost::beast::string_view::npos)
+        return true;
+    bool quoted = false;
+    for (size_t i = digits; i < chunkLine.size(); ++i) {
+        if (quoted && chunkLine[i] == '\\')
+            ++i;
+        else if (chunkLine[i] == '"')
+            quoted = !quoted;
+    }
+    return !quoted;
 }
 
 void HttpSession::dropTrailer()
@@ -403,7 +420,7 @@ void HttpSession::beginBody()
     }
 }
 
-void HttpSession::refuse(int status, const char* reason)
+void HttpSession::logRefusal(int status, const char* reason) const
 {
     std::string method = "-";
     std::string target = "-";
@@ -412,6 +429,11 @@ void HttpSession::refuse(int status, const char* reason)
         target = std::string(m_parser->get().target());
     }
     m_server.logRefusal(m_address, method, target, status, reason);
+}
+
+void HttpSession::refuse(int status, const char* reason)
+{
+    logRefusal(status, reason);
     refuse(HttpServer::refusal(status, reason));
 }
 

@@ -12,6 +12,7 @@
 #include <boost/beast/http/parser.hpp>
 #include <boost/optional.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -20,7 +21,8 @@
 class HttpServer;
 
 // One client connection on its event loop: reads a request head (within the
-// head timeout, by Beast's parser and the server's HeadRules), then its
+// head timeout, by Beast's parser and the server's HeadRules), has its
+// route look at the head of a long body on a worker first, then reads the
 // body (as long as bytes keep coming within the idle timeout and, after
 // the body timeout, at 1 KiB/s on average), hands the whole request to
 // the server's workers and sends their answer as the client reads it.
@@ -43,8 +45,10 @@ public:
         long long phaseMs = 0;  // since the phase began
         long long silentMs = 0; // since the client last sent or took a byte
         long long moved = 0;    // bytes of the phase sent or taken
-        // A transfer keeps above the least rate once past its first second.
+        // Keeps above the least rate after its first second, and goes on.
         bool moving() const { return silentMs < 2000 && moved * 1000 >= leastRate * (phaseMs - 1000); }
+        // Moving, and has shown it with the least rate's first second of bytes.
+        bool proven() const { return moving() && moved >= leastRate; }
     };
     // A body must average this many bytes a second once the body timeout has passed.
     static const long long leastRate = 1024;
@@ -66,7 +70,8 @@ public:
 private:
     using Parser = boost::beast::http::request_parser<SpoolBody>;
 
-    void nextRequest();
+    // Waits for a request: its head, or (waiting Idle) nothing yet.
+    void nextRequest(Phase waiting = Phase::Idle);
     void waitForBytes();
     void receive();
     void take();
@@ -83,6 +88,8 @@ private:
     // Has the route look at the head on a worker, then takes the body or refuses it.
     void checkHead();
     void beginBody();
+    // One line in the request log for a request the front refuses or drops.
+    void logRefusal(int status, const char* reason) const;
     // Logs and answers a refusal, then closes the connection.
     void refuse(int status, const char* reason);
     void refuse(const HttpAnswer& reply);

@@ -33,6 +33,7 @@
 #include <QImage>
 #include <QtConcurrent>
 #include <QDateTime>
+#include <QDirIterator>
 #include <QHostAddress>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -45,6 +46,7 @@
 #include <limits>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <memory>
@@ -217,6 +219,15 @@ class TestServer : public QObject
                             const QByteArray& body = QByteArray(), PenlarkServer* server = nullptr) const
     {
         return (server ? server : &m_server)->call(verb, objectPath(key), body, clientHeaders(verb, key, c));
+    }
+
+    // A whole signed PUT as its bytes go over the connection.
+    static QByteArray signedPutRequest(const QString& key, const QByteArray& content, const Credential& c)
+    {
+        QByteArray put = "PUT " + objectPath(key).toUtf8() + " HTTP/1.1\r\nHost: x\r\nContent-Length: " + QByteArray::number(content.size()) + "\r\n";
+        for (const auto& h : clientHeaders("PUT", key, c))
+            put += h.first + ": " + h.second + "\r\n";
+        return put + "\r\n" + content;
     }
 
     static QString objectPath(const QString& key)
@@ -1108,12 +1119,7 @@ private slots:
         QVERIFY(server.start());
         QVERIFY(server.createAccount(QStringLiteral("ann"), QStringLiteral("secret")) > 0);
         const Credential ann = sts(QStringLiteral("ann"), QStringLiteral("secret"), &server);
-        const auto signedPut = [&](const QString& key, const QByteArray& content) {
-            QByteArray put = "PUT " + objectPath(key).toUtf8() + " HTTP/1.1\r\nHost: x\r\nContent-Length: " + QByteArray::number(content.size()) + "\r\n";
-            for (const auto& h : clientHeaders("PUT", key, ann))
-                put += h.first + ": " + h.second + "\r\n";
-            return put + "\r\n" + content;
-        };
+        const auto signedPut = [&](const QString& key, const QByteArray& content) { return signedPutRequest(key, content, ann); };
         QVERIFY(QDir().mkpath(server.dataPath() + QStringLiteral("/update/Master")));
         QFile installer(server.dataPath() + QStringLiteral("/update/Master/TovaWriter_installer.deb"));
         QVERIFY(installer.open(QIODevice::WriteOnly) && installer.resize(32 << 20));
@@ -1246,7 +1252,6 @@ private slots:
         QVERIFY2(honest <= 0 || (slowAnswer.startsWith("HTTP/1.1 200") && server.object(slowKey) == slowContent), slowAnswer.constData());
         // The crowd made room for itself, each connection closed a line in the log.
         const size_t dropped = size_t(std::count(closed.begin(), closed.end(), true));
-        qDebug() << "dropped" << dropped << "reconnects" << reconnects << "logged" << server.log().count(QStringLiteral("closed to make room")) << server.log().right(600);
         QVERIFY(!crowd || (dropped + size_t(reconnects) >= 24 && size_t(server.log().count(QStringLiteral("closed to make room"))) >= dropped + size_t(reconnects)));
         for (size_t i = 0; i < sockets.size(); ++i) {
             if (crowd)
@@ -1258,6 +1263,113 @@ private slots:
         QCOMPARE(server.call("POST", QStringLiteral("/api/v1/users/login"), "name=ann",
                              { { "Authorization", basic(QStringLiteral("ann"), QStringLiteral("secret")) } }, 5000, QStringLiteral("127.0.3.1")).status,
                  200);
+    }
+
+    // Seeded random crowds of slow heads, silent and crawling bodies and
+    // declared giants, more than the server has room for, reconnecting as
+    // they are closed, beside honest uploads at random honest rates: by
+    // plain arithmetic over what each client sent, every honest upload
+    // (above the least rate throughout) is stored, no hostile request is
+    // served, and each connection closed to make room is a line in the log.
+    void evictionSparesHonestTransfers()
+    {
+        PenlarkServer server({ QStringLiteral("--body-timeout"), QStringLiteral("2"), QStringLiteral("--head-timeout"), QStringLiteral("60") });
+        server.setLauncher({ QStringLiteral("prlimit"), QStringLiteral("--nofile=160"), QStringLiteral("--") }); // 60 connections
+        QVERIFY(server.start());
+        QVERIFY(server.createAccount(QStringLiteral("ann"), QStringLiteral("secret")) > 0);
+        const Credential c = sts(QStringLiteral("ann"), QStringLiteral("secret"), &server);
+        const QByteArray login = "POST /api/v1/users/login HTTP/1.1\r\nHost: x\r\nContent-Length: 60000\r\n\r\n";
+        const QList<QByteArray> hostile { "GET /user/forget_password HTTP/1.1\r\nHost: x\r\nX-Slow: " + QByteArray(200, 's'), login,
+                                          login + QByteArray(60000, 'c'),
+                                          "POST /lumoranking/ HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=b\r\n"
+                                          "Content-Length: 67108864\r\n\r\n--b\r\n" };
+        struct Client
+        {
+            int fd = -1;
+            QByteArray bytes;
+            qint64 start = 0; // bytes sent at once, then rate a second
+            qint64 rate = 0;
+            qint64 sent = 0;
+            qint64 since = 0;
+            QByteArray answer;
+            QString key; // of an honest upload
+        };
+        for (const quint32 seed : { 73u, 7301u, 7302u }) {
+            QRandomGenerator random(seed);
+            QElapsedTimer clock;
+            clock.start();
+            const int said = server.log().count(QStringLiteral("closed to make room"));
+            std::vector<Client> clients;
+            const auto connectFrom = [&](Client& client, quint32 address) {
+                client.fd = ::socket(AF_INET, SOCK_STREAM, 0);
+                sockaddr_in a {};
+                a.sin_family = AF_INET;
+                a.sin_addr.s_addr = htonl(address);
+                ::bind(client.fd, reinterpret_cast<sockaddr*>(&a), sizeof(a));
+                a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+                a.sin_port = htons(server.port());
+                QVERIFY(::connect(client.fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0);
+                ::fcntl(client.fd, F_SETFL, O_NONBLOCK);
+                client.sent = 0;
+                client.since = clock.elapsed();
+            };
+            const int hostiles = 60 + int(random.bounded(60));
+            for (int i = 0; i < hostiles; ++i) {
+                Client client;
+                const int kind = int(random.bounded(hostile.size()));
+                client.bytes = hostile.at(kind);
+                client.start = kind == 0 ? 20 : client.bytes.size() - (kind == 2 ? 59000 : 0);
+                client.rate = kind == 0 ? 2 : kind == 2 ? 200 : 0;
+                clients.push_back(client);
+                connectFrom(clients.back(), 0x7f000400 + 1 + quint32(i % 8));
+            }
+            const int honest = 2 + int(random.bounded(5));
+            for (int i = 0; i < honest; ++i) {
+                Client client;
+                client.key = QStringLiteral("data/ann/%1-%2.bin").arg(seed).arg(i);
+                client.bytes = signedPutRequest(client.key, QByteArray(70000 + int(random.bounded(80000)), char('a' + i)), c);
+                client.rate = 16384 + random.bounded(48 * 1024);
+                clients.push_back(client);
+                connectFrom(clients.back(), 0x7f000501 + quint32(i));
+            }
+            int closedHostile = 0;
+            const auto honestDone = [&] {
+                return std::all_of(clients.end() - honest, clients.end(), [](const Client& h) { return h.fd < 0; });
+            };
+            while (!honestDone() && clock.elapsed() < 60000) {
+                for (Client& client : clients) {
+                    if (client.fd < 0 && client.key.isEmpty() && client.answer.isEmpty())
+                        connectFrom(client, 0x7f000400 + 1 + quint32(&client - &clients[0]) % 8); // silently dropped: again
+                    if (client.fd < 0)
+                        continue;
+                    const qint64 due = qMin<qint64>(client.bytes.size(), client.start + (clock.elapsed() - client.since) * client.rate / 1000);
+                    if (due > client.sent)
+                        client.sent += qMax<ssize_t>(0, ::send(client.fd, client.bytes.constData() + client.sent, size_t(due - client.sent), MSG_NOSIGNAL));
+                    char bytes[4096];
+                    const ssize_t got = ::recv(client.fd, bytes, sizeof(bytes), 0);
+                    if (got > 0)
+                        client.answer.append(bytes, int(got));
+                    if (got == 0 || (got < 0 && errno != EAGAIN)) {
+                        ::close(client.fd);
+                        client.fd = -1;
+                        if (client.key.isEmpty()) {
+                            QVERIFY2(!client.answer.startsWith("HTTP/1.1 2"), client.answer.constData());
+                            closedHostile += client.answer.contains("closed to make room");
+                            client.answer.clear();
+                        }
+                    }
+                }
+                QThread::msleep(20);
+            }
+            for (Client& client : clients) {
+                if (!client.key.isEmpty())
+                    QVERIFY2(client.answer.startsWith("HTTP/1.1 200") && server.object(client.key) == client.bytes.mid(client.bytes.indexOf("\r\n\r\n") + 4),
+                             qPrintable(QStringLiteral("seed %1: %2 at %3 B/s: %4").arg(seed).arg(client.key).arg(client.rate).arg(QString::fromLatin1(client.answer.left(12)) + server.log().split(QLatin1Char('\n')).filter(QStringLiteral("127.0.5.")).join(QLatin1Char('\n')))));
+                if (client.fd >= 0)
+                    ::close(client.fd);
+            }
+            QVERIFY2(closedHostile > 0 && server.log().count(QStringLiteral("closed to make room")) - said >= closedHostile, qPrintable(QString::number(seed)));
+        }
     }
 
     // A head two readers could take differently is refused with 400 (414
@@ -1300,6 +1412,9 @@ private slots:
                                                                "Authorization: Basic YW5uOnNlY3JldA==\r\n\r\n" << "401 200";
         QTest::addRow("trailer over 64 KiB") << "POST /i HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n0\r\nX: " + QByteArray(65600, 'a') + "\r\n\r\n"
                                              << "431";
+        QTest::addRow("unterminated quoted chunk extension") << ann + "Transfer-Encoding: chunked\r\n\r\n8;a=\"b\r\nname=ann\r\n0\r\n\r\n" << "400";
+        QTest::addRow("Expect other than 100-continue") << ann + "Expect: foo\r\nContent-Length: 8\r\n\r\nname=ann" << "417";
+        QTest::addRow("absolute-form target") << QByteArray("GET http://x/user/forget_password HTTP/1.1\r\nHost: x\r\n\r\n") << "200 200";
         QTest::addRow("100-continue") << ann + "Expect: 100-continue\r\nContent-Length: 8\r\n\r\n\x01" "name=ann" << "100 200 200";
         QTest::addRow("100-continue on a body too large") << ann + "Expect: 100-continue\r\nContent-Length: 70000\r\n\r\n\x01" << "413";
         QTest::addRow("header line over 8 KiB") << get + "Host: x\r\nX-a: " + QByteArray(8200, 'a') + "\r\n\r\n" << "431";
@@ -1640,6 +1755,67 @@ private slots:
                  (QStringList { "data/ann/a.txt", "data/ann/empty.txt" }));
         // No temporary files are left behind.
         QVERIFY(QDir(m_server.dataPath() + QStringLiteral("/objects/tmp")).entryList(QDir::Files).isEmpty());
+
+        // Under the usual umask the data folder stays the server's own:
+        // what an older server left readable is made private, said once.
+        const mode_t umask = ::umask(022);
+        QVERIFY(QDir().mkpath(m_server.dataPath() + QStringLiteral("/objects/left open")) && ::chmod(QFile::encodeName(m_server.dataPath()).constData(), 0755) == 0);
+        QFile open(m_server.dataPath() + QStringLiteral("/objects/left open/file"));
+        QVERIFY(open.open(QIODevice::WriteOnly) && open.write("x") == 1 && open.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+        const int said = m_server.log().count(QStringLiteral("readable by this server's user alone"));
+        const bool restarted = m_server.restart();
+        QCOMPARE(signedCall("PUT", QStringLiteral("data/ann/b.txt"), c, QByteArray(100000, 'b')).status, 200);
+        ::umask(umask);
+        QVERIFY(restarted);
+        QCOMPARE(m_server.log().count(QStringLiteral("readable by this server's user alone")), said + 1);
+        QDirIterator all(m_server.dataPath(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        for (QString path = m_server.dataPath(); !path.isEmpty(); path = all.hasNext() ? all.next() : QString()) {
+            struct stat st {};
+            QVERIFY(::lstat(QFile::encodeName(path).constData(), &st) == 0);
+            QVERIFY2((st.st_mode & 077) == 0, qPrintable(path));
+        }
+    }
+
+    // Told to stop (SIGTERM), the server takes no new connection and lets
+    // uploads under way finish within its grace; one that cannot is
+    // answered 503, and what was acknowledged is there after a restart.
+    void stopLetsTransfersFinish()
+    {
+        PenlarkServer server({ QStringLiteral("--shutdown-grace"), QStringLiteral("2") });
+        QVERIFY(server.start());
+        QVERIFY(server.createAccount(QStringLiteral("ann"), QStringLiteral("secret")) > 0);
+        const Credential c = sts(QStringLiteral("ann"), QStringLiteral("secret"), &server);
+        // KiB a second of each upload of 256 KB: done within the grace, or not.
+        const QList<int> rates { 1024, 256, 32 };
+        std::vector<std::unique_ptr<QTcpSocket>> uploads;
+        QList<QByteArray> requests;
+        for (int i = 0; i < rates.size(); ++i) {
+            requests << signedPutRequest(QStringLiteral("data/ann/%1.bin").arg(i), QByteArray(256000, char('a' + i)), c);
+            uploads.emplace_back(new QTcpSocket);
+            uploads.back()->connectToHost(QHostAddress::LocalHost, server.port());
+            QVERIFY(uploads.back()->waitForConnected(5000));
+        }
+        QElapsedTimer clock;
+        clock.start();
+        QList<qint64> sent { 0, 0, 0 };
+        bool stopped = false;
+        while (clock.elapsed() < 10000 && server.isRunning()) {
+            for (int i = 0; i < rates.size(); ++i) {
+                const qint64 due = qMin<qint64>(requests.at(i).size(), 1000 + clock.elapsed() * rates.at(i));
+                if (uploads[i]->state() == QAbstractSocket::ConnectedState && due > sent[i])
+                    sent[i] += qMax<qint64>(0, uploads[i]->write(requests.at(i).mid(int(sent[i]), int(due - sent[i]))));
+            }
+            if (!stopped && (stopped = clock.elapsed() > 300))
+                QVERIFY(::kill(pid_t(server.pid()), SIGTERM) == 0);
+            QTest::qWait(50);
+        }
+        QVERIFY(!server.isRunning());
+        QStringList answers;
+        for (const auto& upload : uploads)
+            answers << QString::fromLatin1(upload->readAll().left(12));
+        QCOMPARE(answers, (QStringList { QStringLiteral("HTTP/1.1 200"), QStringLiteral("HTTP/1.1 200"), QStringLiteral("HTTP/1.1 503") }));
+        QVERIFY(server.restart());
+        QCOMPARE(server.keys(), (QStringList { QStringLiteral("data/ann/0.bin"), QStringLiteral("data/ann/1.bin") }));
     }
 
     // ---- accounts --------------------------------------------------------------
