@@ -1781,16 +1781,19 @@ private slots:
     // answered 503, and what was acknowledged is there after a restart.
     void stopLetsTransfersFinish()
     {
-        PenlarkServer server({ QStringLiteral("--shutdown-grace"), QStringLiteral("2") });
+        QStringList arguments { QStringLiteral("--shutdown-grace"), QStringLiteral("2") };
+        if (qEnvironmentVariableIsSet("PENLARK_TEST_POSTGRES"))
+            arguments << QStringLiteral("--database") << m_postgres.conninfo();
+        PenlarkServer server(arguments);
         QVERIFY(server.start());
-        QVERIFY(server.createAccount(QStringLiteral("ann"), QStringLiteral("secret")) > 0);
-        const Credential c = sts(QStringLiteral("ann"), QStringLiteral("secret"), &server);
+        QVERIFY(server.createAccount(QStringLiteral("sid"), QStringLiteral("secret")) > 0);
+        const Credential c = sts(QStringLiteral("sid"), QStringLiteral("secret"), &server);
         // KiB a second of each upload of 256 KB: done within the grace, or not.
         const QList<int> rates { 1024, 256, 32 };
         std::vector<std::unique_ptr<QTcpSocket>> uploads;
         QList<QByteArray> requests;
         for (int i = 0; i < rates.size(); ++i) {
-            requests << signedPutRequest(QStringLiteral("data/ann/%1.bin").arg(i), QByteArray(256000, char('a' + i)), c);
+            requests << signedPutRequest(QStringLiteral("data/sid/%1.bin").arg(i), QByteArray(256000, char('a' + i)), c);
             uploads.emplace_back(new QTcpSocket);
             uploads.back()->connectToHost(QHostAddress::LocalHost, server.port());
             QVERIFY(uploads.back()->waitForConnected(5000));
@@ -1815,7 +1818,7 @@ private slots:
             answers << QString::fromLatin1(upload->readAll().left(12));
         QCOMPARE(answers, (QStringList { QStringLiteral("HTTP/1.1 200"), QStringLiteral("HTTP/1.1 200"), QStringLiteral("HTTP/1.1 503") }));
         QVERIFY(server.restart());
-        QCOMPARE(server.keys(), (QStringList { QStringLiteral("data/ann/0.bin"), QStringLiteral("data/ann/1.bin") }));
+        QCOMPARE(server.keys(), (QStringList { QStringLiteral("data/sid/0.bin"), QStringLiteral("data/sid/1.bin") }));
     }
 
     // ---- accounts --------------------------------------------------------------
