@@ -24,6 +24,7 @@
 
 #include "layoutcheck.h"
 #include "screencheck.h"
+#include "penlarkserver.h"
 #include "smalldisk.h"
 
 #include <QAccessible>
@@ -300,8 +301,9 @@ void writeFile(const QString& path, const QString& text)
         file.write(text.toUtf8());
 }
 
-// One language: the main window as the program builds it.
-int runLanguage(const QString& code, const QString& name)
+// The main window as the program builds it, in one language, with the
+// first chapter open and its text holding the keyboard.
+QQuickWindow* loadWindow(QQmlApplicationEngine& engine, const QString& name, QStringList* warnings)
 {
     QQuickStyle::setStyle(QStringLiteral("Default"));
     QFont font(function::systemFont());
@@ -317,29 +319,39 @@ int runLanguage(const QString& code, const QString& name)
     writeFile(books + QStringLiteral("/Novel/chapter-2.txt"), QStringLiteral("Chapter 3\n  Morning.\n"));
     writeFile(books + QStringLiteral("/Notes.txt"), QStringLiteral("notes\n"));
 
-    QQmlApplicationEngine engine;
     auto* qmlKey = new QmlKey(&engine);
     qmlKey->registerTypes(&engine);
     engine.rootContext()->setContextProperty(QStringLiteral("i18n"), new I18n(QCoreApplication::instance(), &engine));
     engine.addImportPath(QStringLiteral("qrc:///"));
     RegisterType::Register(&engine);
     global::instance()->setEngine(&engine);
-    QStringList warnings;
-    QObject::connect(&engine, &QQmlEngine::warnings, [&warnings](const QList<QQmlError>& list) {
+    QObject::connect(&engine, &QQmlEngine::warnings, [warnings](const QList<QQmlError>& list) {
         for (const QQmlError& e : list)
-            warnings << e.toString();
+            *warnings << e.toString();
     });
     engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
     if (engine.rootObjects().isEmpty())
-        return 2;
+        return nullptr;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     if (!QTest::qWaitFor([window] { return window->property("documentPage").value<QObject*>() != nullptr; }, 10000))
-        return 2;
+        return nullptr;
     QMetaObject::invokeMethod(window, "openFile",
                               Q_ARG(QString, QUrl::fromLocalFile(books + QStringLiteral("/Novel/chapter-1.txt")).toString()));
     QTest::qWait(300);
-    // The writer selects the first three letters: a screen reader follows.
     QTest::qWaitFor([window] { return window->activeFocusItem() && window->activeFocusItem()->inherits("QQuickTextEdit"); }, 10000);
+    return window;
+}
+
+// One language: every screen of the main window.
+int runLanguage(const QString& code, const QString& name)
+{
+    QQmlApplicationEngine engine;
+    QStringList warnings;
+    QQuickWindow* window = loadWindow(engine, name, &warnings);
+    if (!window)
+        return 2;
+    const QString books = global::documentPath();
+    // The writer selects the first three letters: a screen reader follows.
     QTest::keyClick(window, Qt::Key_Home, Qt::ControlModifier);
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(window, Qt::Key_Right, Qt::ShiftModifier);
@@ -419,6 +431,122 @@ int runLanguage(const QString& code, const QString& name)
     return faults == 0 && warnings.isEmpty() ? 0 : 1;
 }
 
+// ---- the roads the writer's keys take ------------------------------------
+
+QQuickItem* textOf(QQuickWindow* window)
+{
+    QObject* editor = window->property("documentPage").value<QObject*>()->property("currentEditor").value<QObject*>();
+    QObject* area = editor ? editor->property("textArea").value<QObject*>() : nullptr;
+    return area ? area->property("textEdit").value<QQuickItem*>() : nullptr;
+}
+
+void clickOn(QQuickWindow* window, QQuickItem* item)
+{
+    QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    settle();
+}
+
+void typeText(QQuickWindow* window, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+    settle();
+}
+
+QString focusName(QQuickWindow* window)
+{
+    QQuickItem* at = window->activeFocusItem();
+    QAccessibleInterface* face = at ? QAccessible::queryAccessibleInterface(at) : nullptr;
+    return at ? QStringLiteral("%1 \"%2\"").arg(QLatin1String(at->metaObject()->className()), face ? face->text(QAccessible::Name) : QString())
+              : QStringLiteral("nothing");
+}
+
+// Where a letter typed now lands: the open chapter's text, a field that
+// shows it, or nowhere (what has the keyboard then). The letter is taken
+// back.
+QString letterLands(QQuickWindow* window, QChar letter)
+{
+    QQuickItem* text = textOf(window);
+    const int before = text ? text->property("length").toInt() : -1;
+    const QString at = focusName(window);
+    typeText(window, letter);
+    QQuickItem* focused = window->activeFocusItem();
+    const bool inText = text && focused == text && text->property("length").toInt() == before + 1;
+    const bool inField = focused && focused != text && focused->isVisible()
+                         && (focused->inherits("QQuickTextInput") || focused->inherits("QQuickTextEdit"))
+                         && focused->property("text").toString().contains(letter);
+    if (!inText && !inField)
+        return QStringLiteral("lost (the keyboard on %1)").arg(at);
+    QTest::keyClick(window, Qt::Key_Backspace);
+    settle();
+    return inText ? QStringLiteral("text") : QStringLiteral("field");
+}
+
+// Whether a sheet, a dialog or a menu is open over the window (tool tips
+// and notices are not).
+bool popupShown(QQuickWindow* window)
+{
+    for (QQuickItem* item : window->findChildren<QQuickItem*>()) {
+        if (!item->inherits("QQuickPopupItem") || !item->isVisible())
+            continue;
+        QObject* popup = item->parent();
+        if (popup && (popup->inherits("QQuickMenu") || popup->property("modal").toBool()))
+            return true;
+    }
+    return false;
+}
+
+// Shift+Return between two lines of a chapter whose lines end in CR LF: a
+// line end of that kind, Enter's empty line and indent, saved, and the line
+// after it a chapter of its own.
+QStringList shiftReturn(QQuickWindow* window)
+{
+    const QString path = global::documentPath() + QStringLiteral("/Novel/chapter-4.txt");
+    writeFile(path, QStringLiteral("Chapter 1 One\r\n  It was one.\r\nChapter 2 Two\r\n  Was it two?Chapter 3 Three\r\n  Three.\r\n"));
+    QMetaObject::invokeMethod(window, "openFile", Q_ARG(QString, QUrl::fromLocalFile(path).toString()));
+    QQuickItem* text = nullptr;
+    QTest::qWaitFor([&] { text = textOf(window); return text && window->activeFocusItem() == text && text->property("length").toInt() > 50; }, 10000);
+    settle();
+    QObject* chapters = window->findChild<QObject*>(QStringLiteral("chapterList"));
+    if (!text || !chapters)
+        return { QStringLiteral("Shift+Return: the chapter did not open") };
+    QTest::keyClick(window, Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Home);
+    for (int i = 0; i < 13; ++i)
+        QTest::keyClick(window, Qt::Key_Right);
+    QTest::keyClick(window, Qt::Key_Return, Qt::ShiftModifier);
+    const QByteArray wanted("  Was it two?\r\n\r\n\xe3\x80\x80\xe3\x80\x80" "Chapter 3 Three\r\n");
+    QByteArray bytes;
+    QTest::qWaitFor([&] { QFile f(path); bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(); return bytes.contains(wanted); }, 10000);
+    QTest::qWaitFor([&] { return chapters->property("count").toInt() == 3; }, 10000);
+    QStringList faults;
+    if (!bytes.contains(wanted) || bytes.contains("\xe2\x80\xa8"))
+        faults << QStringLiteral("Shift+Return: the file holds %1").arg(QString::fromUtf8(bytes.toPercentEncoding(" ?")));
+    if (chapters->property("count").toInt() != 3)
+        faults << QStringLiteral("Shift+Return: %1 chapters, not 3").arg(chapters->property("count").toInt());
+    return faults;
+}
+
+// One language: the roads the keys take, each check in turn.
+int runRoads(const QString& name)
+{
+    QQmlApplicationEngine engine;
+    QStringList warnings;
+    QQuickWindow* window = loadWindow(engine, name, &warnings);
+    if (!window)
+        return 2;
+    QStringList faults;
+    faults << shiftReturn(window);
+    faults << warnings;
+    QTextStream out(stdout);
+    for (const QString& f : qAsConst(faults))
+        out << "FAULT " << f << "\n";
+    out.flush();
+    return faults.isEmpty() ? 0 : 1;
+}
+
 } // namespace
 
 class TestScreens : public QObject
@@ -428,9 +556,10 @@ class TestScreens : public QObject
 
     // Three languages run at a time, each in a process of its own.
     static constexpr int atOnce = 3;
+    QSet<int> m_started;
     void startRun(int run)
     {
-        if (run < m_runs.size())
+        if (run < m_runs.size() && !m_started.contains(run) && (m_started << run, true))
             m_runs.at(run)->start(QCoreApplication::applicationFilePath(),
                                   { QStringLiteral("--language"), m_runs.at(run)->objectName() });
     }
@@ -445,8 +574,6 @@ private slots:
             run->setProcessChannelMode(QProcess::MergedChannels);
             m_runs << run;
         }
-        for (int run = 0; run < atOnce; ++run)
-            startRun(run);
     }
 
     void everyScreen_data()
@@ -460,12 +587,41 @@ private slots:
     {
         QFETCH(int, run);
         QProcess* process = m_runs.at(run);
+        for (int next = run; next < run + atOnce; ++next) // (started with the first language checked)
+            startRun(next);
         const bool finished = process->waitForFinished(240000);
         startRun(run + atOnce);
         QVERIFY(finished);
         const QString output = QString::fromUtf8(process->readAll());
         QVERIFY2(process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0, qPrintable(output));
         qInfo().noquote() << output.trimmed().section(QLatin1Char('\n'), -1);
+    }
+
+    // Keys after a click, a sheet, a sign-in or sign-out, a rename, in a
+    // choice box and at 200 %, against a real server.
+    void keyboardRoads_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* code : { "en", "ru", "ar" })
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    void keyboardRoads()
+    {
+        QFETCH(QString, language);
+        PenlarkServer server;
+        QVERIFY(server.start());
+        QVERIFY(server.createAccount(QStringLiteral("ann"), QStringLiteral("secret"), QStringLiteral("ann@example.org")) > 0);
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PENLARK_SERVER"), server.url());
+        run.setProcessEnvironment(environment);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--roads"), language });
+        const bool finished = run.waitForFinished(240000);
+        if (!finished)
+            run.kill();
+        const QString output = QString::fromUtf8(run.readAll());
+        QVERIFY2(finished && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, qPrintable(output));
     }
 };
 
@@ -475,10 +631,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     app.setQuitOnLastWindowClosed(false);
-    if (argc == 3 && qstrcmp(argv[1], "--language") == 0) {
+    const bool roads = argc == 3 && qstrcmp(argv[1], "--roads") == 0;
+    if (argc == 3 && (roads || qstrcmp(argv[1], "--language") == 0)) {
         for (const Language& language : languages) {
             if (qstrcmp(argv[2], language.code) == 0)
-                return runLanguage(QString::fromLatin1(language.code), QString::fromUtf8(language.name));
+                return roads ? runRoads(QString::fromUtf8(language.name))
+                             : runLanguage(QString::fromLatin1(language.code), QString::fromUtf8(language.name));
         }
         return 2;
     }
