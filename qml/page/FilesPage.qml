@@ -156,6 +156,7 @@ Item {
             if (row >= 0)
                 tree.forceActiveFocus()
             keysToRow = ""
+            handingBack = false
         }
         syncing = false
         highlightRevision += 1
@@ -219,11 +220,13 @@ Item {
         editingPath = pathOf(index)
     }
 
+    // Returns the renamed entry's document (a book's index.txt), or "" when
+    // nothing was renamed.
     function finishRename(text, accepted) {
         // Enter or Escape ends the editor, and the focus it then loses would
         // end it a second time.
         if (editingPath === "")
-            return
+            return ""
         var oldPath = editingPath
         var oldFull = editingDocument
         files.model.setEditing(files.treeIndex(functions.fileToUrl(oldFull)), false)
@@ -231,19 +234,39 @@ Item {
         editingDocument = ""
         var oldName = nameOf(oldPath)
         if (!accepted || text === oldName)
-            return
+            return ""
         var oldSuffix = oldFull.substring(oldFull.lastIndexOf(".") + 1)
         var dot = text.lastIndexOf(".")
         var suffix = dot >= 0 ? text.substring(dot + 1) : ""
         var newName = (dot < 0 || suffix !== oldSuffix) ? text + "." + oldSuffix : text
-        files.renameFile(newName, oldFull)
+        if (!files.renameFile(newName, oldFull))
+            return ""
+        // a book's folder takes the name without the suffix
+        var parent = oldPath.substring(0, oldPath.lastIndexOf("/"))
+        return functions.fileToUrl(oldFull === oldPath ? parent + "/" + newName
+                                                       : parent + "/" + newName.replace(/\.txt$/, "").replace(/\.md$/, "") + "/index.txt")
+    }
+
+    // A rename ended by Enter keeps the keyboard on the renamed row: it
+    // becomes the current entry, and its row is told as the keyboard's place
+    // once the tree lists it under its new name (or after a while at most).
+    function keepKeysOnRow(url) {
+        keysToRow = url
+        files.currentFile = url
+        handBackTimer.restart()
+    }
+    Timer {
+        id: handBackTimer
+        interval: 2000
+        onTriggered: page.handingBack = false
     }
 
     // The title bar's buttons, narrow enough to leave the title its room in
-    // the side column.
-    // A glyph button named by its tool tip.
+    // the side column: glyphs named by their tool tips, which a click leaves
+    // the keyboard where it was (only Tab gives them the keyboard).
     component BarButton: ToolButton {
         implicitWidth: 32
+        focusPolicy: Qt.TabFocus
         Accessible.name: ToolTip.text
     }
 
@@ -296,6 +319,7 @@ Item {
                 onClicked: files.sortFile()
             }
             BarButton {
+                objectName: "cloudSyncButton"
                 text: files.updating ? "…" : "☁"
                 ToolTip.visible: hovered
                 ToolTip.text: files.cloudTips === "" ? qsTr("云同步") : files.cloudTips
@@ -381,11 +405,14 @@ Item {
                     Accessible.selectable: true
                     Accessible.selected: styleData.selected
                     // The keyboard's row, while the tree has the keyboard,
-                    // is told where it went on every move.
+                    // is told where it went on every move. (While the
+                    // rows move under the highlight, as a re-sort does, the
+                    // row at its place holds another entry: not told.)
                     Tova.AccessibleState {
                         expandable: styleData.hasChildren
                         expanded: styleData.isExpanded
-                        current: tree.activeFocus && !entryRow.editing && !page.handingBack && styleData.row === tree.__listView.currentIndex
+                        current: tree.activeFocus && !entryRow.editing && !page.handingBack && styleData.selected
+                                 && styleData.row === tree.__listView.currentIndex
                     }
                     Image {
                         id: entryIcon
@@ -447,12 +474,15 @@ Item {
                         // the tree, which would hand it straight back.
                         function close(accepted) {
                             page.handingBack = true
-                            Qt.callLater(function() { page.handingBack = false })
-                            page.finishRename(text, accepted)
+                            var renamed = String(page.finishRename(text, accepted))
                             var before = page.keysBeforeRename || tree
                             for (var p = this; p && p !== before; p = p.parent)
                                 p.focus = false
                             before.forceActiveFocus()
+                            if (renamed !== "")
+                                page.keepKeysOnRow(renamed)
+                            else
+                                Qt.callLater(function() { page.handingBack = false })
                         }
                         // Alt and a letter ends the rename as Escape does,
                         // before a menu it opens takes the keyboard.

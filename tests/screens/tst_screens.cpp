@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -43,6 +44,9 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QPixmap>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QSettings>
 #include <QTextStream>
@@ -529,6 +533,248 @@ QStringList shiftReturn(QQuickWindow* window)
     return faults;
 }
 
+// The buttons of a side page's title bar (its top 44 pixels), of the
+// status bar (the document page's bottom 24) and of the find bar.
+QList<QQuickItem*> barButtons(QQuickItem* page, QQuickItem* documents)
+{
+    const QRectF pageBox = page->mapRectToScene(QRectF(0, 0, page->width(), 44));
+    const QRectF statusBox = documents->mapRectToScene(QRectF(0, documents->height() - 24, documents->width(), 24));
+    QList<QQuickItem*> found;
+    for (QQuickItem* root : { page, documents }) {
+        for (QQuickItem* item : root->findChildren<QQuickItem*>()) {
+            const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            bool inFind = false;
+            for (QQuickItem* up = item; up && !inFind; up = up->parentItem())
+                inFind = up->objectName() == QLatin1String("findWidget");
+            bool shown = item->isEnabled() && item->width() > 0;
+            for (QQuickItem* up = item; up && shown; up = up->parentItem())
+                shown = up->isVisible() && up->opacity() > 0;
+            if (item->inherits("QQuickAbstractButton") && shown && !item->inherits("QQuickTabButton")
+                && (inFind || (root == page ? pageBox : statusBox).contains(middle)))
+                found << item;
+        }
+    }
+    return found;
+}
+
+// Every button of every side page's title bar, of the status bar and of the
+// find bar, clicked from the text in an order the seed gives, then a letter
+// typed: it reaches the text, or a field the button opened. A sheet or a
+// menu the button opened is closed with Escape first, as a writer does.
+QStringList buttonSweep(QQuickWindow* window, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QObject* pcMain = window->property("pcMain").value<QObject*>();
+    auto* documents = window->property("documentPage").value<QQuickItem*>();
+    QStringList pages { QStringLiteral("files"), QStringLiteral("wordCount"), QStringLiteral("notes"), QStringLiteral("ranking"),
+                        QStringLiteral("autoChapter"), QStringLiteral("through"), QStringLiteral("me") };
+    std::shuffle(pages.begin(), pages.end(), std::default_random_engine(random.generate()));
+    QStringList faults;
+    int pressed = 0;
+    for (const QString& name : pages) {
+        QMetaObject::invokeMethod(window, "showTab", Q_ARG(QString, name));
+        QObject* editor = documents->property("currentEditor").value<QObject*>();
+        QMetaObject::invokeMethod(editor, "showFind", Q_ARG(QVariant, false));
+        settle();
+        QVariant page;
+        QMetaObject::invokeMethod(pcMain, "page", Q_RETURN_ARG(QVariant, page), Q_ARG(QVariant, name));
+        QList<QQuickItem*> buttons = barButtons(page.value<QQuickItem*>(), documents);
+        std::shuffle(buttons.begin(), buttons.end(), std::default_random_engine(random.generate()));
+        for (QQuickItem* button : qAsConst(buttons)) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+            const QString what = QStringLiteral("%1 \"%2\" of %3").arg(button->objectName(), face ? face->text(QAccessible::Name) : QString(), name);
+            // (a new book's row takes the keyboard so that a screen reader names it)
+            if (button->objectName() == QLatin1String("newDirButton") || !button->isVisible())
+                continue;
+            textOf(window)->forceActiveFocus(Qt::MouseFocusReason);
+            // a question the program asks in a dialog of its own is answered
+            // by Escape, and the window manager activates the window again
+            QTimer answer;
+            bool asked = false;
+            QObject::connect(&answer, &QTimer::timeout, [&asked] {
+                if (QWidget* dialog = QApplication::activeModalWidget())
+                    QTest::keyClick(dialog, Qt::Key_Escape), asked = true;
+            });
+            answer.start(200);
+            clickOn(window, button);
+            answer.stop();
+            if (asked)
+                window->requestActivate(), QTest::qWaitForWindowActive(window), settle();
+            ++pressed;
+            if (popupShown(window) && !window->activeFocusItem()->inherits("QQuickTextInput")) {
+                QTest::keyClick(window, Qt::Key_Escape);
+                settle();
+            }
+            const QString landed = letterLands(window, QChar(QLatin1Char('a' + random.bounded(26))));
+            if (landed.startsWith(QLatin1String("lost")))
+                faults << QStringLiteral("a letter typed after a click on %1 was %2 (seed %3)").arg(what, landed).arg(seed);
+            for (int i = 0; i < 3 && popupShown(window); ++i) {
+                QTest::keyClick(window, Qt::Key_Escape);
+                settle();
+            }
+        }
+    }
+    if (pressed < 20)
+        faults << QStringLiteral("only %1 buttons in the title bars, the status bar and the find bar").arg(pressed);
+    return faults;
+}
+
+// What a screen reader hears as `keys` are pressed: faults when the
+// keyboard passes anything unnamed, comes to nothing, or (with `wanted`, a
+// row) never comes to that row or passes another.
+QStringList heardKeys(QQuickWindow* window, const QList<int>& keys, const QString& wanted, const QString& what)
+{
+    const QStringList heard = LayoutCheck::listen([&] {
+        for (const int k : keys)
+            QTest::keyClick(window, Qt::Key(k & ~Qt::KeyboardModifierMask), Qt::KeyboardModifiers(k & Qt::KeyboardModifierMask));
+        settle();
+    });
+    const QStringList moves = heard.filter(QRegularExpression(QStringLiteral("^focus ")));
+    const QStringList rows = moves.filter(QRegularExpression(QStringLiteral("^focus row ")));
+    const bool unnamed = std::any_of(moves.begin(), moves.end(), [](const QString& h) { return h.endsWith(QLatin1Char(' ')); });
+    if (unnamed || moves.isEmpty() || (!wanted.isEmpty() && (!rows.contains(wanted) || rows.count(wanted) != rows.size())))
+        return { QStringLiteral("%1: the keyboard's moves heard %2").arg(what, moves.join(QStringLiteral(" | "))) };
+    return {};
+}
+
+// Signed in from the status bar's cloud button while the text has the
+// keyboard: a letter typed next reaches the text, Tab a named control.
+// Signed out from the account page's button: the keyboard stays on a named
+// control there, and Tab goes on to another.
+QStringList signInAndOut(QQuickWindow* window)
+{
+    QObject* account = qmlEngine(window)->rootContext()->contextProperty(QStringLiteral("userdata")).value<QObject*>();
+    QMetaObject::invokeMethod(window, "showTab", Q_ARG(QString, QStringLiteral("files")));
+    textOf(window)->forceActiveFocus(Qt::MouseFocusReason);
+    clickOn(window, window->findChild<QQuickItem*>(QStringLiteral("cloudIcon")));
+    typeText(window, QStringLiteral("ann"));
+    QTest::keyClick(window, Qt::Key_Tab);
+    typeText(window, QStringLiteral("secret"));
+    QTest::keyClick(window, Qt::Key_Return);
+    if (!QTest::qWaitFor([&] { return account->property("logined").toBool(); }, 10000))
+        return { QStringLiteral("sign-in from the cloud button failed") };
+    QTest::qWait(500);
+    settle();
+    QStringList faults;
+    // (Tab in the text is typed too)
+    for (const QChar typed : { QChar(QLatin1Char('q')), QChar(QLatin1Char('\t')) }) {
+        const QString landed = letterLands(window, typed);
+        if (landed != QLatin1String("text"))
+            faults << QStringLiteral("after signing in from the cloud button \"%1\" was %2").arg(typed, landed);
+    }
+
+    QMetaObject::invokeMethod(window, "showTab", Q_ARG(QString, QStringLiteral("me")));
+    settle();
+    clickOn(window, window->findChild<QQuickItem*>(QStringLiteral("logoutButton")));
+    if (!QTest::qWaitFor([&] { return !account->property("logined").toBool(); }, 10000))
+        return faults << QStringLiteral("sign-out from the account page failed");
+    settle();
+    QQuickItem* at = window->activeFocusItem();
+    QAccessibleInterface* face = at ? QAccessible::queryAccessibleInterface(at) : nullptr;
+    if (!at || !at->isVisible() || !face || face->text(QAccessible::Name).isEmpty() || at == window->contentItem())
+        faults << QStringLiteral("after signing out the keyboard is on %1").arg(focusName(window));
+    faults << heardKeys(window, { Qt::Key_Tab }, QString(), QStringLiteral("Tab after signing out"));
+    return faults;
+}
+
+// The open chapter renamed in the tree, ended by Enter: the keyboard stays
+// on its row, which is heard by its new name, and Tab goes on from there.
+QStringList renameByEnter(QQuickWindow* window)
+{
+    QMetaObject::invokeMethod(window, "openFile", Q_ARG(QString, QUrl::fromLocalFile(global::documentPath() + QStringLiteral("/Novel/chapter-1.txt")).toString()));
+    QMetaObject::invokeMethod(window, "showTab", Q_ARG(QString, QStringLiteral("files")));
+    settle();
+    textOf(window)->forceActiveFocus(Qt::MouseFocusReason);
+    QTest::keyClick(window, Qt::Key_1, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_F2);
+    settle();
+    typeText(window, QStringLiteral("renamed"));
+    QStringList faults = heardKeys(window, { Qt::Key_Return }, QStringLiteral("focus row renamed.txt"), QStringLiteral("Enter ending a rename"));
+    QTest::qWait(500);
+    settle();
+    if (!window->findChild<QObject*>(QStringLiteral("filesPage"))->property("treeView").value<QQuickItem*>()->hasActiveFocus())
+        faults << QStringLiteral("after a rename by Enter the keyboard is on %1").arg(focusName(window));
+    return faults << heardKeys(window, { Qt::Key_Tab }, QString(), QStringLiteral("Tab after a rename"));
+}
+
+// Down, Up and End on the language box, given the keyboard by Ctrl+,: the
+// list opens and its highlight moves, the language stays; Home and Enter
+// choose the first.
+QStringList languageByEnter(QQuickWindow* window)
+{
+    QObject* i18n = qmlEngine(window)->rootContext()->contextProperty(QStringLiteral("i18n")).value<QObject*>();
+    const QString language = QSettings().value(QStringLiteral("Language/language")).toString();
+    const int index = i18n->property("index").toInt();
+    QMetaObject::invokeMethod(window, "openFile", Q_ARG(QString, QUrl::fromLocalFile(global::documentPath() + QStringLiteral("/Notes.txt")).toString()));
+    settle();
+    QTest::keyClick(window, Qt::Key_Comma, Qt::ControlModifier);
+    settle();
+    QQuickItem* box = window->activeFocusItem();
+    if (!box || box->objectName() != QLatin1String("languageBox"))
+        return { QStringLiteral("Ctrl+, gives the keyboard to %1, not the language box").arg(focusName(window)) };
+    QStringList faults;
+    const int last = box->property("count").toInt() - 1;
+    const struct { Qt::Key key; int highlighted; } moves[] = { { Qt::Key_Down, index }, { Qt::Key_Up, qMax(0, index - 1) }, { Qt::Key_End, last } };
+    for (const auto& move : moves) {
+        QTest::keyClick(window, move.key);
+        settle();
+        if (i18n->property("index").toInt() != index || QSettings().value(QStringLiteral("Language/language")).toString() != language
+            || !box->property("popup").value<QObject*>()->property("visible").toBool() || box->property("highlightedIndex").toInt() != move.highlighted)
+            faults << QStringLiteral("key %1 on the language box: language %2, list open %3, highlight %4 (wanted %5)")
+                          .arg(move.key, 0, 16).arg(i18n->property("index").toInt())
+                          .arg(box->property("popup").value<QObject*>()->property("visible").toBool())
+                          .arg(box->property("highlightedIndex").toInt()).arg(move.highlighted);
+    }
+    QTest::keyClick(window, Qt::Key_Home);
+    QTest::keyClick(window, Qt::Key_Return);
+    settle();
+    if (i18n->property("index").toInt() != 0 || QSettings().value(QStringLiteral("Language/language")).toString() == language)
+        faults << QStringLiteral("Home and Enter on the language box: language %1").arg(i18n->property("index").toInt());
+    return faults;
+}
+
+// At 200 % on a 1024×768 screen (a 512×384 window), each row of
+// Preferences scrolled into view: its title lies inside the window and the
+// page's view, under no other panel.
+QStringList preferencesAt200(QQuickWindow* window)
+{
+    QMetaObject::invokeMethod(window, "showTab", Q_ARG(QString, QStringLiteral("files")));
+    QMetaObject::invokeMethod(window, "openPerferences");
+    const QSize size = window->size();
+    window->resize(512, 384);
+    settle();
+    auto* flick = window->findChild<QQuickItem*>(QStringLiteral("preferencesView"));
+    QList<QQuickItem*> panels;
+    for (const char* name : { "leftStack", "rightBox", "homeBar", "drawer" })
+        if (auto* panel = window->findChild<QQuickItem*>(QLatin1String(name)))
+            panels << panel;
+    QStringList faults;
+    const QRectF view = flick->mapRectToScene(QRectF(0, 0, flick->width(), flick->height())) & QRectF(0, 0, 512, 384);
+    for (QQuickItem* row : flick->findChildren<QQuickItem*>()) {
+        // (a settings row: a TableWidget)
+        if (!row->isVisible() || row->metaObject()->indexOfProperty("baseWidth") < 0 || row->metaObject()->indexOfProperty("subWidget") < 0)
+            continue;
+        QMetaObject::invokeMethod(flick, "reveal", Q_ARG(QVariant, QVariant::fromValue(row)));
+        settle();
+        for (QQuickItem* title : row->childItems()) {
+            if (!title->inherits("QQuickText") || title->property("text").toString() != row->property("title").toString())
+                continue;
+            const QRectF drawn = title->mapRectToScene(ScreenCheck::textRect(title));
+            if (!view.adjusted(-1, -1, 1, 1).contains(drawn))
+                faults << QStringLiteral("at 512×384 \"%1\" is drawn at %2,%3 %4×%5, outside the view").arg(title->property("text").toString())
+                              .arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height());
+            for (QQuickItem* panel : qAsConst(panels))
+                if (panel->isVisible() && panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height())).intersects(drawn))
+                    faults << QStringLiteral("at 512×384 \"%1\" lies under %2").arg(title->property("text").toString(), panel->objectName());
+        }
+    }
+    if (!qEnvironmentVariableIsEmpty("PENLARK_SCREENS_DIR"))
+        grab(window).save(qEnvironmentVariable("PENLARK_SCREENS_DIR") + QStringLiteral("/preferences-200.png"));
+    window->resize(size);
+    settle();
+    return faults;
+}
+
 // One language: the roads the keys take, each check in turn.
 int runRoads(const QString& name)
 {
@@ -539,6 +785,13 @@ int runRoads(const QString& name)
         return 2;
     QStringList faults;
     faults << shiftReturn(window);
+    // PENLARK_SCREENS_SEED replays another order
+    const quint32 seed = qEnvironmentVariableIsSet("PENLARK_SCREENS_SEED") ? qEnvironmentVariableIntValue("PENLARK_SCREENS_SEED") : qHash(name);
+    faults << renameByEnter(window);
+    faults << signInAndOut(window);
+    faults << buttonSweep(window, seed);
+    //P200 faults << preferencesAt200(window);
+    faults << languageByEnter(window);
     faults << warnings;
     QTextStream out(stdout);
     for (const QString& f : qAsConst(faults))
@@ -620,8 +873,11 @@ private slots:
         const bool finished = run.waitForFinished(240000);
         if (!finished)
             run.kill();
-        const QString output = QString::fromUtf8(run.readAll());
-        QVERIFY2(finished && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, qPrintable(output));
+        const QStringList output = QString::fromUtf8(run.readAll()).split(QLatin1Char('\n'));
+        QStringList faults = output.filter(QRegularExpression(QStringLiteral("^FAULT ")));
+        if (faults.isEmpty()) // (a crash: how it ended)
+            faults = output.mid(output.size() - 8);
+        QVERIFY2(finished && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };
 
