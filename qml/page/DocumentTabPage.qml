@@ -384,12 +384,21 @@ Rectangle {
             }
         }
 
-        StackLayout {
-            id: stack
-            objectName: "tabStack"
+        // The keyboard's place while one page gives way to another (a page
+        // that hides gives its keyboard to the scope around it): told as the
+        // page in front, not as the unnamed layout further out.
+        FocusScope {
+            objectName: "tabScope"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            currentIndex: tabBar.currentIndex
+            Accessible.role: Accessible.Pane
+            Accessible.name: tabPage.tabTitle(tabPage.currentPage)
+            StackLayout {
+                id: stack
+                objectName: "tabStack"
+                anchors.fill: parent
+                currentIndex: tabBar.currentIndex
+            }
         }
 
         // Status bar: the current document's counts.

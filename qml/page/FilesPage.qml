@@ -220,13 +220,12 @@ Item {
         editingPath = pathOf(index)
     }
 
-    // Returns the renamed entry's document (a book's index.txt), or "" when
-    // nothing was renamed.
+    // Whether the entry was renamed.
     function finishRename(text, accepted) {
         // Enter or Escape ends the editor, and the focus it then loses would
         // end it a second time.
         if (editingPath === "")
-            return ""
+            return false
         var oldPath = editingPath
         var oldFull = editingDocument
         files.model.setEditing(files.treeIndex(functions.fileToUrl(oldFull)), false)
@@ -234,26 +233,22 @@ Item {
         editingDocument = ""
         var oldName = nameOf(oldPath)
         if (!accepted || text === oldName)
-            return ""
+            return false
         var oldSuffix = oldFull.substring(oldFull.lastIndexOf(".") + 1)
         var dot = text.lastIndexOf(".")
         var suffix = dot >= 0 ? text.substring(dot + 1) : ""
         var newName = (dot < 0 || suffix !== oldSuffix) ? text + "." + oldSuffix : text
-        if (!files.renameFile(newName, oldFull))
-            return ""
-        // a book's folder takes the name without the suffix
-        var parent = oldPath.substring(0, oldPath.lastIndexOf("/"))
-        return functions.fileToUrl(oldFull === oldPath ? parent + "/" + newName
-                                                       : parent + "/" + newName.replace(/\.txt$/, "").replace(/\.md$/, "") + "/index.txt")
+        return files.renameFile(newName, oldFull)
     }
 
-    // A rename ended by Enter keeps the keyboard on the renamed row: it
-    // becomes the current entry, and its row is told as the keyboard's place
-    // once the tree lists it under its new name (or after a while at most).
-    function keepKeysOnRow(url) {
-        keysToRow = url
-        files.currentFile = url
+    // A rename ended by Enter keeps the keyboard in the tree, on the current
+    // entry's row (the renamed one, or the open document it holds): the row
+    // is told as the keyboard's place once the tree lists it under its new
+    // name (or after a while at most), not the rows moving meanwhile.
+    function keepKeysOnRow() {
+        keysToRow = String(files.currentFile)
         handBackTimer.restart()
+        Qt.callLater(syncHighlight)
     }
     Timer {
         id: handBackTimer
@@ -474,13 +469,13 @@ Item {
                         // the tree, which would hand it straight back.
                         function close(accepted) {
                             page.handingBack = true
-                            var renamed = String(page.finishRename(text, accepted))
+                            var renamed = page.finishRename(text, accepted)
                             var before = page.keysBeforeRename || tree
                             for (var p = this; p && p !== before; p = p.parent)
                                 p.focus = false
                             before.forceActiveFocus()
-                            if (renamed !== "")
-                                page.keepKeysOnRow(renamed)
+                            if (renamed)
+                                page.keepKeysOnRow()
                             else
                                 Qt.callLater(function() { page.handingBack = false })
                         }

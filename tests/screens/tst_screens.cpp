@@ -707,12 +707,10 @@ QStringList languageByEnter(QQuickWindow* window)
     const int index = i18n->property("index").toInt();
     QMetaObject::invokeMethod(window, "openFile", Q_ARG(QString, QUrl::fromLocalFile(global::documentPath() + QStringLiteral("/Notes.txt")).toString()));
     settle();
-    QTest::keyClick(window, Qt::Key_Comma, Qt::ControlModifier);
-    settle();
+    QStringList faults = heardKeys(window, { int(Qt::CTRL) | Qt::Key_Comma }, QString(), QStringLiteral("Ctrl+, opening Preferences"));
     QQuickItem* box = window->activeFocusItem();
     if (!box || box->objectName() != QLatin1String("languageBox"))
-        return { QStringLiteral("Ctrl+, gives the keyboard to %1, not the language box").arg(focusName(window)) };
-    QStringList faults;
+        return faults << QStringLiteral("Ctrl+, gives the keyboard to %1, not the language box").arg(focusName(window));
     const int last = box->property("count").toInt() - 1;
     const struct { Qt::Key key; int highlighted; } moves[] = { { Qt::Key_Down, index }, { Qt::Key_Up, qMax(0, index - 1) }, { Qt::Key_End, last } };
     for (const auto& move : moves) {
@@ -731,6 +729,32 @@ QStringList languageByEnter(QQuickWindow* window)
     if (i18n->property("index").toInt() != 0 || QSettings().value(QStringLiteral("Language/language")).toString() == language)
         faults << QStringLiteral("Home and Enter on the language box: language %1").arg(i18n->property("index").toInt());
     return faults;
+}
+
+// Qt's Open dialog (Ctrl+O) closed by Escape: the window manager activates
+// the window again, nothing unnamed is heard, and the next letter reaches
+// the text.
+QStringList openDialogClosed(QQuickWindow* window)
+{
+    textOf(window)->forceActiveFocus(Qt::MouseFocusReason);
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    answer.start(200);
+    const QStringList heard = LayoutCheck::listen([&] {
+        QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
+        QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000);
+        window->requestActivate();
+        QTest::qWaitForWindowActive(window);
+        settle();
+    });
+    QStringList faults = heard.filter(QRegularExpression(QStringLiteral("^focus .* $")));
+    const QString landed = letterLands(window, QLatin1Char('o'));
+    if (landed != QLatin1String("text"))
+        faults << QStringLiteral("after the Open dialog a letter was %1").arg(landed);
+    return faults.isEmpty() ? faults : QStringList { QStringLiteral("the Open dialog closed: %1").arg(faults.join(QStringLiteral(" | "))) };
 }
 
 // At 200 % on a 1024×768 screen (a 512×384 window), each row of
@@ -760,6 +784,8 @@ QStringList preferencesAt200(QQuickWindow* window)
             if (!title->inherits("QQuickText") || title->property("text").toString() != row->property("title").toString())
                 continue;
             const QRectF drawn = title->mapRectToScene(ScreenCheck::textRect(title));
+            if (title->property("truncated").toBool())
+                faults << QStringLiteral("at 512×384 \"%1\" is elided").arg(title->property("text").toString());
             if (!view.adjusted(-1, -1, 1, 1).contains(drawn))
                 faults << QStringLiteral("at 512×384 \"%1\" is drawn at %2,%3 %4×%5, outside the view").arg(title->property("text").toString())
                               .arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height());
@@ -790,7 +816,8 @@ int runRoads(const QString& name)
     faults << renameByEnter(window);
     faults << signInAndOut(window);
     faults << buttonSweep(window, seed);
-    //P200 faults << preferencesAt200(window);
+    faults << openDialogClosed(window);
+    faults << preferencesAt200(window);
     faults << languageByEnter(window);
     faults << warnings;
     QTextStream out(stdout);
@@ -810,6 +837,13 @@ class TestScreens : public QObject
     // Three languages run at a time, each in a process of its own.
     static constexpr int atOnce = 3;
     QSet<int> m_started;
+    // A run's faults and warnings (QtTest cuts long messages short), or how it ended.
+    static QString faultsIn(const QString& output)
+    {
+        const QStringList lines = output.split(QLatin1Char('\n'));
+        const QStringList faults = lines.filter(QRegularExpression(QStringLiteral("^(FAULT|QML WARNING) ")));
+        return (faults.isEmpty() ? QStringList(lines.mid(lines.size() - 8)) : faults).join(QLatin1Char('\n'));
+    }
     void startRun(int run)
     {
         if (run < m_runs.size() && !m_started.contains(run) && (m_started << run, true))
@@ -846,7 +880,7 @@ private slots:
         startRun(run + atOnce);
         QVERIFY(finished);
         const QString output = QString::fromUtf8(process->readAll());
-        QVERIFY2(process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0, qPrintable(output));
+        QVERIFY2(process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0, qPrintable(faultsIn(output)));
         qInfo().noquote() << output.trimmed().section(QLatin1Char('\n'), -1);
     }
 
@@ -873,11 +907,7 @@ private slots:
         const bool finished = run.waitForFinished(240000);
         if (!finished)
             run.kill();
-        const QStringList output = QString::fromUtf8(run.readAll()).split(QLatin1Char('\n'));
-        QStringList faults = output.filter(QRegularExpression(QStringLiteral("^FAULT ")));
-        if (faults.isEmpty()) // (a crash: how it ended)
-            faults = output.mid(output.size() - 8);
-        QVERIFY2(finished && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY2(finished && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, qPrintable(faultsIn(QString::fromUtf8(run.readAll()))));
     }
 };
 
