@@ -10,6 +10,17 @@ C.ComboBox {
     implicitHeight: 28
     implicitWidth: 140
 
+    // A choice is made in the open list (Enter, Space or a click), never by
+    // an arrow passing over the closed box: there the keys that would
+    // change it open the list instead, where they move the highlight only.
+    Keys.onPressed: {
+        var moves = [Qt.Key_Up, Qt.Key_Down, Qt.Key_Home, Qt.Key_End, Qt.Key_PageUp, Qt.Key_PageDown]
+        if (popup.visible || moves.indexOf(event.key) < 0)
+            return
+        event.accepted = true
+        popup.open()
+    }
+
     delegate: C.ItemDelegate {
         width: control.width
         height: 26

@@ -15,6 +15,9 @@ Row {
     readonly property real shownSize: fontSize === -1 ? Number(csettings.editFontSize) : fontSize
     // What the box shows for a size that is no entry.
     property string offListText: ""
+    // What a screen reader calls the list (a table row gives its title):
+    // not only the size it shows.
+    property string accessibleName: ""
     spacing: 2
 
     onShownSizeChanged: select()
@@ -100,6 +103,7 @@ Row {
         model: sizes
         textRole: "key"
         displayText: currentIndex >= 0 && currentIndex < sizes.count ? sizes.get(currentIndex).key : box.offListText
+        Accessible.name: box.accessibleName
         onActivated: box.apply()
     }
     Column {

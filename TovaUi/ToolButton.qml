@@ -16,6 +16,9 @@ C.ToolButton {
     padding: 4
     hoverEnabled: true
     font.pixelSize: 12
+    // A click leaves the keyboard where it was (the text, a field): only
+    // Tab gives a tool button the keyboard.
+    focusPolicy: Qt.TabFocus
 
     contentItem: Text {
         text: control.icontext !== "" ? control.icontext : control.text

@@ -163,6 +163,8 @@ ScrollView {
 
             // Plain typing goes straight to the text, past this handler.
             PlainKeys { item: edit }
+            // Shift+Return is Return: a line end of the file's kind, and Enter's own work.
+            ReturnKey { item: edit }
             Keys.onPressed: {
                 // Whatever the key does happens at the cursor, which comes
                 // into view first; only scrolling and bare modifiers leave

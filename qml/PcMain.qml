@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQml 2.15
 import QtQuick.Controls 2.15 as C
 import TovaUi 0.1
 import "widget"
@@ -279,6 +280,7 @@ Item {
         when: documentLoader.status === Loader.Ready
         property: "drawerWidth"
         value: drawer.opened ? drawer.width : 0
+        restoreMode: Binding.RestoreBinding
     }
 
     QtObject {

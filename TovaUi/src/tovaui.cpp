@@ -11,6 +11,7 @@
 #include "function/menuletters.h"
 #include "function/ctrlletters.h"
 #include "function/plainkeys.h"
+#include "function/returnkey.h"
 #include "function/accessiblestate.h"
 #include "function/pointerrest.h"
 #include "function/popupcover.h"
@@ -79,6 +80,7 @@ void TovaUi::registerModule()
     qmlRegisterType<MenuLetters>(moduleUri, 0, 1, "MenuLetters");
     qmlRegisterType<CtrlLetters>(moduleUri, 0, 1, "CtrlLetters");
     qmlRegisterType<PlainKeys>(moduleUri, 0, 1, "PlainKeys");
+    qmlRegisterType<ReturnKey>(moduleUri, 0, 1, "ReturnKey");
     qmlRegisterType<PointerRest>(moduleUri, 0, 1, "PointerRest");
     qmlRegisterType<AccessibleState>(moduleUri, 0, 1, "AccessibleState");
     qmlRegisterType<PopupCover>(moduleUri, 0, 1, "PopupCover");

@@ -232,8 +232,9 @@ Rectangle {
             wordCountModel.closeFile(url)
             moved = true
         }
+        // (the keyboard stays where the rename left it)
         if (moved)
-            updateCurrent()
+            updateCurrent(true)
     }
 
     function saveAllNoTips() {
@@ -258,8 +259,9 @@ Rectangle {
     }
 
     // The current file goes to the settings, the files object and the
-    // word-count registry.
-    function updateCurrent() {
+    // word-count registry; the page in front takes the keyboard unless
+    // keysStay.
+    function updateCurrent(keysStay) {
         var index = tabBar.currentIndex
         for (var i = 0; i < pages.length; ++i) {
             if (pages[i] && pages[i].isCurrent !== undefined)
@@ -269,7 +271,7 @@ Rectangle {
         cglobal.isCurrentEdit = !!editor
         // The keyboard goes with the page in front: a page left behind
         // keeps no focus that would take the keys meant for the new one.
-        if (index >= 0 && pages[index])
+        if (index >= 0 && pages[index] && keysStay !== true)
             Qt.callLater(focusPage, pages[index])
         if (!editor)
             return
@@ -382,12 +384,21 @@ Rectangle {
             }
         }
 
-        StackLayout {
-            id: stack
-            objectName: "tabStack"
+        // The keyboard's place while one page gives way to another (a page
+        // that hides gives its keyboard to the scope around it): told as the
+        // page in front, not as the unnamed layout further out.
+        FocusScope {
+            objectName: "tabScope"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            currentIndex: tabBar.currentIndex
+            Accessible.role: Accessible.Pane
+            Accessible.name: tabPage.tabTitle(tabPage.currentPage)
+            StackLayout {
+                id: stack
+                objectName: "tabStack"
+                anchors.fill: parent
+                currentIndex: tabBar.currentIndex
+            }
         }
 
         // Status bar: the current document's counts.

@@ -156,6 +156,7 @@ Item {
             if (row >= 0)
                 tree.forceActiveFocus()
             keysToRow = ""
+            handingBack = false
         }
         syncing = false
         highlightRevision += 1
@@ -219,11 +220,12 @@ Item {
         editingPath = pathOf(index)
     }
 
+    // Whether the entry was renamed.
     function finishRename(text, accepted) {
         // Enter or Escape ends the editor, and the focus it then loses would
         // end it a second time.
         if (editingPath === "")
-            return
+            return false
         var oldPath = editingPath
         var oldFull = editingDocument
         files.model.setEditing(files.treeIndex(functions.fileToUrl(oldFull)), false)
@@ -231,19 +233,35 @@ Item {
         editingDocument = ""
         var oldName = nameOf(oldPath)
         if (!accepted || text === oldName)
-            return
+            return false
         var oldSuffix = oldFull.substring(oldFull.lastIndexOf(".") + 1)
         var dot = text.lastIndexOf(".")
         var suffix = dot >= 0 ? text.substring(dot + 1) : ""
         var newName = (dot < 0 || suffix !== oldSuffix) ? text + "." + oldSuffix : text
-        files.renameFile(newName, oldFull)
+        return files.renameFile(newName, oldFull)
+    }
+
+    // A rename ended by Enter keeps the keyboard in the tree, on the current
+    // entry's row (the renamed one, or the open document it holds): the row
+    // is told as the keyboard's place once the tree lists it under its new
+    // name (or after a while at most), not the rows moving meanwhile.
+    function keepKeysOnRow() {
+        keysToRow = String(files.currentFile)
+        handBackTimer.restart()
+        Qt.callLater(syncHighlight)
+    }
+    Timer {
+        id: handBackTimer
+        interval: 2000
+        onTriggered: page.handingBack = false
     }
 
     // The title bar's buttons, narrow enough to leave the title its room in
-    // the side column.
-    // A glyph button named by its tool tip.
+    // the side column: glyphs named by their tool tips, which a click leaves
+    // the keyboard where it was (only Tab gives them the keyboard).
     component BarButton: ToolButton {
         implicitWidth: 32
+        focusPolicy: Qt.TabFocus
         Accessible.name: ToolTip.text
     }
 
@@ -296,6 +314,7 @@ Item {
                 onClicked: files.sortFile()
             }
             BarButton {
+                objectName: "cloudSyncButton"
                 text: files.updating ? "…" : "☁"
                 ToolTip.visible: hovered
                 ToolTip.text: files.cloudTips === "" ? qsTr("云同步") : files.cloudTips
@@ -381,11 +400,14 @@ Item {
                     Accessible.selectable: true
                     Accessible.selected: styleData.selected
                     // The keyboard's row, while the tree has the keyboard,
-                    // is told where it went on every move.
+                    // is told where it went on every move. (While the
+                    // rows move under the highlight, as a re-sort does, the
+                    // row at its place holds another entry: not told.)
                     Tova.AccessibleState {
                         expandable: styleData.hasChildren
                         expanded: styleData.isExpanded
-                        current: tree.activeFocus && !entryRow.editing && !page.handingBack && styleData.row === tree.__listView.currentIndex
+                        current: tree.activeFocus && !entryRow.editing && !page.handingBack && styleData.selected
+                                 && styleData.row === tree.__listView.currentIndex
                     }
                     Image {
                         id: entryIcon
@@ -447,12 +469,15 @@ Item {
                         // the tree, which would hand it straight back.
                         function close(accepted) {
                             page.handingBack = true
-                            Qt.callLater(function() { page.handingBack = false })
-                            page.finishRename(text, accepted)
+                            var renamed = page.finishRename(text, accepted)
                             var before = page.keysBeforeRename || tree
                             for (var p = this; p && p !== before; p = p.parent)
                                 p.focus = false
                             before.forceActiveFocus()
+                            if (renamed)
+                                page.keepKeysOnRow()
+                            else
+                                Qt.callLater(function() { page.handingBack = false })
                         }
                         // Alt and a letter ends the rename as Escape does,
                         // before a menu it opens takes the keyboard.

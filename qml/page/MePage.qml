@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import TovaUi 0.1
 import "../widget"
 
@@ -38,6 +39,20 @@ Item {
         }
     }
 
+    // Signing in or out swaps the page's controls: the keyboard, when it was
+    // on one that is hidden now, goes to the first control shown, never to
+    // nothing (from where Tab would name an unnamed panel).
+    Connections {
+        target: userdata
+        function onLoginedChanged() { Qt.callLater(page.keepKeyboardShown) }
+    }
+    function keepKeyboardShown() {
+        var at = page.Window.activeFocusItem
+        for (var p = at; p && p !== page; p = p.parent) {}
+        if (p && !at.visible)
+            (userdata.logined === true ? avatarButton : signInButton).forceActiveFocus(Qt.TabFocusReason)
+    }
+
     Column {
         objectName: "signedOut"
         visible: userdata.logined !== true
@@ -50,6 +65,7 @@ Item {
             file: ""
         }
         Button {
+            id: signInButton
             objectName: "showLoginButton"
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("登录")

@@ -67,6 +67,7 @@ Item {
             ToolButton {
                 objectName: "newNoteButton"
                 text: "+"
+                focusPolicy: Qt.TabFocus // a click leaves the keyboard where it was
                 Accessible.name: ToolTip.text
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("创建新笔记")
@@ -74,6 +75,7 @@ Item {
             }
             ToolButton {
                 text: "−"
+                focusPolicy: Qt.TabFocus // a click leaves the keyboard where it was
                 Accessible.name: ToolTip.text
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("删除笔记")
@@ -83,6 +85,7 @@ Item {
             }
             ToolButton {
                 text: "⋯"
+                focusPolicy: Qt.TabFocus // a click leaves the keyboard where it was
                 Accessible.name: ToolTip.text
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("打开最近笔记")

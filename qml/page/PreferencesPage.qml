@@ -15,7 +15,10 @@ ViewController {
 
     readonly property bool isPc: functions.isPc()
     readonly property bool isPhone: functions.isPhone()
-    readonly property real rowWidth: Math.min(600, Math.max(360, width - 40))
+    // as wide as the page allows: a narrow page (a large scale on a small
+    // screen) stacks each row's title over its control instead of scrolling
+    // sideways under the panel beside it
+    readonly property real rowWidth: Math.min(600, Math.max(200, width - 40))
     readonly property var spacingValues: [0, 0.2, 0.5, 0.8, 1, 1.5, 2, 3]
     readonly property var historyMinutes: [1, 2, 5, 10, 15, 20]
     readonly property var titleMultiples: [0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8, 1.9, 2.0, 2.5, 3.0]
@@ -351,7 +354,7 @@ ViewController {
                     }
                 }
                 Row_ {
-                    height: 72
+                    rowHeight: 72
                     title: qsTr("背景图")
                     content: ImageButton {
                         width: 60
@@ -455,7 +458,7 @@ ViewController {
                 }
                 Row_ {
                     visible: page.isPc
-                    height: 52
+                    rowHeight: 52
                     title: qsTr("默认字体颜色(跟随主题)")
                     content: ColorBox {
                         color: g_theme.wordColor
@@ -716,7 +719,7 @@ ViewController {
                     content: CheckBox { checked: csettings.TitleColorSame; onToggled: csettings.TitleColorSame = checked }
                 }
                 Row_ {
-                    height: 52
+                    rowHeight: 52
                     title: qsTr("标题颜色:")
                     content: ColorBox {
                         color: csettings.TitleColor

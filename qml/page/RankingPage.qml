@@ -111,6 +111,7 @@ Item {
         Row { id: toolRow }
         ToolButton {
             objectName: "foldButton"
+            focusPolicy: Qt.TabFocus // a click leaves the keyboard where it was
             text: csettings.rankingIsMin ? "▸" : "▾"
             // folds the page down to its title
             Accessible.name: titleLabel.text
@@ -130,6 +131,7 @@ Item {
                 text: qsTr("拼字大厅")
                 ToolButton {
                     objectName: "hallMenuButton"
+                    focusPolicy: Qt.TabFocus // a click leaves the keyboard where it was
                     text: "⋯"
                     Accessible.name: ToolTip.text
                     ToolTip.visible: hovered
@@ -253,6 +255,7 @@ Item {
                 text: qsTr("房间") + ": " + room.roomName
                 ToolButton {
                     objectName: "leaveRoomButton"
+                    focusPolicy: Qt.TabFocus // a click leaves the keyboard where it was
                     text: "←"
                     Accessible.name: qsTr("离开房间")
                     ToolTip.visible: hovered

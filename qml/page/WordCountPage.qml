@@ -106,6 +106,7 @@ Item {
                 Label { text: root.title; font.bold: true; Layout.fillWidth: true }
                 ToolButton {
                     text: "\u2026"
+                    focusPolicy: Qt.TabFocus // a click leaves the keyboard where it was
                     Accessible.name: ToolTip.text
                     ToolTip.visible: hovered
                     ToolTip.text: qsTr("字数统计功能菜单")

@@ -24,12 +24,14 @@
 
 #include "layoutcheck.h"
 #include "screencheck.h"
+#include "penlarkserver.h"
 #include "smalldisk.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -42,6 +44,9 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QPixmap>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QSettings>
 #include <QTextStream>
@@ -300,8 +305,9 @@ void writeFile(const QString& path, const QString& text)
         file.write(text.toUtf8());
 }
 
-// One language: the main window as the program builds it.
-int runLanguage(const QString& code, const QString& name)
+// The main window as the program builds it, in one language, with the
+// first chapter open and its text holding the keyboard.
+QQuickWindow* loadWindow(QQmlApplicationEngine& engine, const QString& name, QStringList* warnings)
 {
     QQuickStyle::setStyle(QStringLiteral("Default"));
     QFont font(function::systemFont());
@@ -317,29 +323,39 @@ int runLanguage(const QString& code, const QString& name)
     writeFile(books + QStringLiteral("/Novel/chapter-2.txt"), QStringLiteral("Chapter 3\n  Morning.\n"));
     writeFile(books + QStringLiteral("/Notes.txt"), QStringLiteral("notes\n"));
 
-    QQmlApplicationEngine engine;
     auto* qmlKey = new QmlKey(&engine);
     qmlKey->registerTypes(&engine);
     engine.rootContext()->setContextProperty(QStringLiteral("i18n"), new I18n(QCoreApplication::instance(), &engine));
     engine.addImportPath(QStringLiteral("qrc:///"));
     RegisterType::Register(&engine);
     global::instance()->setEngine(&engine);
-    QStringList warnings;
-    QObject::connect(&engine, &QQmlEngine::warnings, [&warnings](const QList<QQmlError>& list) {
+    QObject::connect(&engine, &QQmlEngine::warnings, [warnings](const QList<QQmlError>& list) {
         for (const QQmlError& e : list)
-            warnings << e.toString();
+            *warnings << e.toString();
     });
     engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
     if (engine.rootObjects().isEmpty())
-        return 2;
+        return nullptr;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     if (!QTest::qWaitFor([window] { return window->property("documentPage").value<QObject*>() != nullptr; }, 10000))
-        return 2;
+        return nullptr;
     QMetaObject::invokeMethod(window, "openFile",
                               Q_ARG(QString, QUrl::fromLocalFile(books + QStringLiteral("/Novel/chapter-1.txt")).toString()));
     QTest::qWait(300);
-    // The writer selects the first three letters: a screen reader follows.
     QTest::qWaitFor([window] { return window->activeFocusItem() && window->activeFocusItem()->inherits("QQuickTextEdit"); }, 10000);
+    return window;
+}
+
+// One language: every screen of the main window.
+int runLanguage(const QString& code, const QString& name)
+{
+    QQmlApplicationEngine engine;
+    QStringList warnings;
+    QQuickWindow* window = loadWindow(engine, name, &warnings);
+    if (!window)
+        return 2;
+    const QString books = global::documentPath();
+    // The writer selects the first three letters: a screen reader follows.
     QTest::keyClick(window, Qt::Key_Home, Qt::ControlModifier);
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(window, Qt::Key_Right, Qt::ShiftModifier);
@@ -419,6 +435,398 @@ int runLanguage(const QString& code, const QString& name)
     return faults == 0 && warnings.isEmpty() ? 0 : 1;
 }
 
+// ---- the roads the writer's keys take ------------------------------------
+
+QQuickItem* textOf(QQuickWindow* window)
+{
+    QObject* editor = window->property("documentPage").value<QObject*>()->property("currentEditor").value<QObject*>();
+    QObject* area = editor ? editor->property("textArea").value<QObject*>() : nullptr;
+    return area ? area->property("textEdit").value<QQuickItem*>() : nullptr;
+}
+
+void clickOn(QQuickWindow* window, QQuickItem* item)
+{
+    QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    settle();
+}
+
+void typeText(QQuickWindow* window, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+    settle();
+}
+
+QString focusName(QQuickWindow* window)
+{
+    QQuickItem* at = window->activeFocusItem();
+    QAccessibleInterface* face = at ? QAccessible::queryAccessibleInterface(at) : nullptr;
+    return at ? QStringLiteral("%1 \"%2\"").arg(QLatin1String(at->metaObject()->className()), face ? face->text(QAccessible::Name) : QString())
+              : QStringLiteral("nothing");
+}
+
+// Where a letter typed now lands: the open chapter's text, a field that
+// shows it, or nowhere (what has the keyboard then). The letter is taken
+// back.
+QString letterLands(QQuickWindow* window, QChar letter)
+{
+    QQuickItem* text = textOf(window);
+    const int before = text ? text->property("length").toInt() : -1;
+    const QString at = focusName(window);
+    typeText(window, letter);
+    QQuickItem* focused = window->activeFocusItem();
+    const bool inText = text && focused == text && text->property("length").toInt() == before + 1;
+    const bool inField = focused && focused != text && focused->isVisible()
+                         && (focused->inherits("QQuickTextInput") || focused->inherits("QQuickTextEdit"))
+                         && focused->property("text").toString().contains(letter);
+    if (!inText && !inField)
+        return QStringLiteral("lost (the keyboard on %1)").arg(at);
+    QTest::keyClick(window, Qt::Key_Backspace);
+    settle();
+    return inText ? QStringLiteral("text") : QStringLiteral("field");
+}
+
+// Whether a sheet, a dialog or a menu is open over the window (tool tips
+// and notices are not).
+bool popupShown(QQuickWindow* window)
+{
+    for (QQuickItem* item : window->findChildren<QQuickItem*>()) {
+        if (!item->inherits("QQuickPopupItem") || !item->isVisible())
+            continue;
+        QObject* popup = item->parent();
+        if (popup && (popup->inherits("QQuickMenu") || popup->property("modal").toBool()))
+            return true;
+    }
+    return false;
+}
+
+// Shift+Return between two lines of a chapter whose lines end in CR LF: a
+// line end of that kind, Enter's empty line and indent, saved, and the line
+// after it a chapter of its own.
+QStringList shiftReturn(QQuickWindow* window)
+{
+    const QString path = global::documentPath() + QStringLiteral("/Novel/chapter-4.txt");
+    writeFile(path, QStringLiteral("Chapter 1 One\r\n  It was one.\r\nChapter 2 Two\r\n  Was it two?Chapter 3 Three\r\n  Three.\r\n"));
+    QMetaObject::invokeMethod(window, "openFile", Q_ARG(QString, QUrl::fromLocalFile(path).toString()));
+    QQuickItem* text = nullptr;
+    QTest::qWaitFor([&] { text = textOf(window); return text && window->activeFocusItem() == text && text->property("length").toInt() > 50; }, 10000);
+    settle();
+    QObject* chapters = window->findChild<QObject*>(QStringLiteral("chapterList"));
+    if (!text || !chapters)
+        return { QStringLiteral("Shift+Return: the chapter did not open") };
+    QTest::keyClick(window, Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Home);
+    for (int i = 0; i < 13; ++i)
+        QTest::keyClick(window, Qt::Key_Right);
+    QTest::keyClick(window, Qt::Key_Return, Qt::ShiftModifier);
+    const QByteArray wanted("  Was it two?\r\n\r\n\xe3\x80\x80\xe3\x80\x80" "Chapter 3 Three\r\n");
+    QByteArray bytes;
+    QTest::qWaitFor([&] { QFile f(path); bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(); return bytes.contains(wanted); }, 10000);
+    QTest::qWaitFor([&] { return chapters->property("count").toInt() == 3; }, 10000);
+    QStringList faults;
+    if (!bytes.contains(wanted) || bytes.contains("\xe2\x80\xa8"))
+        faults << QStringLiteral("Shift+Return: the file holds %1").arg(QString::fromUtf8(bytes.toPercentEncoding(" ?")));
+    if (chapters->property("count").toInt() != 3)
+        faults << QStringLiteral("Shift+Return: %1 chapters, not 3").arg(chapters->property("count").toInt());
+    return faults;
+}
+
+// The buttons of a side page's title bar (its top 44 pixels), of the
+// status bar (the document page's bottom 24) and of the find bar.
+QList<QQuickItem*> barButtons(QQuickItem* page, QQuickItem* documents)
+{
+    const QRectF pageBox = page->mapRectToScene(QRectF(0, 0, page->width(), 44));
+    const QRectF statusBox = documents->mapRectToScene(QRectF(0, documents->height() - 24, documents->width(), 24));
+    QList<QQuickItem*> found;
+    for (QQuickItem* root : { page, documents }) {
+        for (QQuickItem* item : root->findChildren<QQuickItem*>()) {
+            const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+            bool inFind = false;
+            for (QQuickItem* up = item; up && !inFind; up = up->parentItem())
+                inFind = up->objectName() == QLatin1String("findWidget");
+            bool shown = item->isEnabled() && item->width() > 0;
+            for (QQuickItem* up = item; up && shown; up = up->parentItem())
+                shown = up->isVisible() && up->opacity() > 0;
+            if (item->inherits("QQuickAbstractButton") && shown && !item->inherits("QQuickTabButton")
+                && (inFind || (root == page ? pageBox : statusBox).contains(middle)))
+                found << item;
+        }
+    }
+    return found;
+}
+
+// Every button of every side page's title bar, of the status bar and of the
+// find bar, clicked from the text in an order the seed gives, then a letter
+// typed: it reaches the text, or a field the button opened. A sheet or a
+// menu the button opened is closed with Escape first, as a writer does.
+QStringList buttonSweep(QQuickWindow* window, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QObject* pcMain = window->property("pcMain").value<QObject*>();
+    auto* documents = window->property("documentPage").value<QQuickItem*>();
+    QStringList pages { QStringLiteral("files"), QStringLiteral("wordCount"), QStringLiteral("notes"), QStringLiteral("ranking"),
+                        QStringLiteral("autoChapter"), QStringLiteral("through"), QStringLiteral("me") };
+    std::shuffle(pages.begin(), pages.end(), std::default_random_engine(random.generate()));
+    QStringList faults;
+    int pressed = 0;
+    for (const QString& name : pages) {
+        QMetaObject::invokeMethod(window, "showTab", Q_ARG(QString, name));
+        QObject* editor = documents->property("currentEditor").value<QObject*>();
+        QMetaObject::invokeMethod(editor, "showFind", Q_ARG(QVariant, false));
+        settle();
+        QVariant page;
+        QMetaObject::invokeMethod(pcMain, "page", Q_RETURN_ARG(QVariant, page), Q_ARG(QVariant, name));
+        QList<QQuickItem*> buttons = barButtons(page.value<QQuickItem*>(), documents);
+        std::shuffle(buttons.begin(), buttons.end(), std::default_random_engine(random.generate()));
+        for (QQuickItem* button : qAsConst(buttons)) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+            const QString what = QStringLiteral("%1 \"%2\" of %3").arg(button->objectName(), face ? face->text(QAccessible::Name) : QString(), name);
+            // (a new book's row takes the keyboard so that a screen reader names it)
+            if (button->objectName() == QLatin1String("newDirButton") || !button->isVisible())
+                continue;
+            textOf(window)->forceActiveFocus(Qt::MouseFocusReason);
+            // a question the program asks in a dialog of its own is answered
+            // by Escape, and the window manager activates the window again
+            QTimer answer;
+            bool asked = false;
+            QObject::connect(&answer, &QTimer::timeout, [&asked] {
+                if (QWidget* dialog = QApplication::activeModalWidget())
+                    QTest::keyClick(dialog, Qt::Key_Escape), asked = true;
+            });
+            answer.start(200);
+            clickOn(window, button);
+            answer.stop();
+            if (asked)
+                window->requestActivate(), QTest::qWaitForWindowActive(window), settle();
+            ++pressed;
+            if (popupShown(window) && !window->activeFocusItem()->inherits("QQuickTextInput")) {
+                QTest::keyClick(window, Qt::Key_Escape);
+                settle();
+            }
+            const QString landed = letterLands(window, QChar(QLatin1Char('a' + random.bounded(26))));
+            if (landed.startsWith(QLatin1String("lost")))
+                faults << QStringLiteral("a letter typed after a click on %1 was %2 (seed %3)").arg(what, landed).arg(seed);
+            for (int i = 0; i < 3 && popupShown(window); ++i) {
+                QTest::keyClick(window, Qt::Key_Escape);
+                settle();
+            }
+        }
+    }
+    if (pressed < 20)
+        faults << QStringLiteral("only %1 buttons in the title bars, the status bar and the find bar").arg(pressed);
+    return faults;
+}
+
+// What a screen reader hears as `keys` are pressed: faults when the
+// keyboard passes anything unnamed, comes to nothing, or (with `wanted`, a
+// row) never comes to that row or passes another.
+QStringList heardKeys(QQuickWindow* window, const QList<int>& keys, const QString& wanted, const QString& what)
+{
+    const QStringList heard = LayoutCheck::listen([&] {
+        for (const int k : keys)
+            QTest::keyClick(window, Qt::Key(k & ~Qt::KeyboardModifierMask), Qt::KeyboardModifiers(k & Qt::KeyboardModifierMask));
+        settle();
+    });
+    const QStringList moves = heard.filter(QRegularExpression(QStringLiteral("^focus ")));
+    const QStringList rows = moves.filter(QRegularExpression(QStringLiteral("^focus row ")));
+    const bool unnamed = std::any_of(moves.begin(), moves.end(), [](const QString& h) { return h.endsWith(QLatin1Char(' ')); });
+    if (unnamed || moves.isEmpty() || (!wanted.isEmpty() && (!rows.contains(wanted) || rows.count(wanted) != rows.size())))
+        return { QStringLiteral("%1: the keyboard's moves heard %2").arg(what, moves.join(QStringLiteral(" | "))) };
+    return {};
+}
+
+// Signed in from the status bar's cloud button while the text has the
+// keyboard: a letter typed next reaches the text, Tab a named control.
+// Signed out from the account page's button: the keyboard stays on a named
+// control there, and Tab goes on to another.
+QStringList signInAndOut(QQuickWindow* window)
+{
+    QObject* account = qmlEngine(window)->rootContext()->contextProperty(QStringLiteral("userdata")).value<QObject*>();
+    QMetaObject::invokeMethod(window, "showTab", Q_ARG(QString, QStringLiteral("files")));
+    textOf(window)->forceActiveFocus(Qt::MouseFocusReason);
+    clickOn(window, window->findChild<QQuickItem*>(QStringLiteral("cloudIcon")));
+    typeText(window, QStringLiteral("ann"));
+    QTest::keyClick(window, Qt::Key_Tab);
+    typeText(window, QStringLiteral("secret"));
+    QTest::keyClick(window, Qt::Key_Return);
+    if (!QTest::qWaitFor([&] { return account->property("logined").toBool(); }, 10000))
+        return { QStringLiteral("sign-in from the cloud button failed") };
+    QTest::qWait(500);
+    settle();
+    QStringList faults;
+    // (Tab in the text is typed too)
+    for (const QChar typed : { QChar(QLatin1Char('q')), QChar(QLatin1Char('\t')) }) {
+        const QString landed = letterLands(window, typed);
+        if (landed != QLatin1String("text"))
+            faults << QStringLiteral("after signing in from the cloud button \"%1\" was %2").arg(typed, landed);
+    }
+
+    QMetaObject::invokeMethod(window, "showTab", Q_ARG(QString, QStringLiteral("me")));
+    settle();
+    clickOn(window, window->findChild<QQuickItem*>(QStringLiteral("logoutButton")));
+    if (!QTest::qWaitFor([&] { return !account->property("logined").toBool(); }, 10000))
+        return faults << QStringLiteral("sign-out from the account page failed");
+    settle();
+    QQuickItem* at = window->activeFocusItem();
+    QAccessibleInterface* face = at ? QAccessible::queryAccessibleInterface(at) : nullptr;
+    if (!at || !at->isVisible() || !face || face->text(QAccessible::Name).isEmpty() || at == window->contentItem())
+        faults << QStringLiteral("after signing out the keyboard is on %1").arg(focusName(window));
+    faults << heardKeys(window, { Qt::Key_Tab }, QString(), QStringLiteral("Tab after signing out"));
+    return faults;
+}
+
+// The open chapter renamed in the tree, ended by Enter: the keyboard stays
+// on its row, which is heard by its new name, and Tab goes on from there.
+QStringList renameByEnter(QQuickWindow* window)
+{
+    QMetaObject::invokeMethod(window, "openFile", Q_ARG(QString, QUrl::fromLocalFile(global::documentPath() + QStringLiteral("/Novel/chapter-1.txt")).toString()));
+    QMetaObject::invokeMethod(window, "showTab", Q_ARG(QString, QStringLiteral("files")));
+    settle();
+    textOf(window)->forceActiveFocus(Qt::MouseFocusReason);
+    QTest::keyClick(window, Qt::Key_1, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_F2);
+    settle();
+    typeText(window, QStringLiteral("renamed"));
+    QStringList faults = heardKeys(window, { Qt::Key_Return }, QStringLiteral("focus row renamed.txt"), QStringLiteral("Enter ending a rename"));
+    QTest::qWait(500);
+    settle();
+    if (!window->findChild<QObject*>(QStringLiteral("filesPage"))->property("treeView").value<QQuickItem*>()->hasActiveFocus())
+        faults << QStringLiteral("after a rename by Enter the keyboard is on %1").arg(focusName(window));
+    return faults << heardKeys(window, { Qt::Key_Tab }, QString(), QStringLiteral("Tab after a rename"));
+}
+
+// Down, Up and End on the language box, given the keyboard by Ctrl+,: the
+// list opens and its highlight moves, the language stays; Home and Enter
+// choose the first.
+QStringList languageByEnter(QQuickWindow* window)
+{
+    QObject* i18n = qmlEngine(window)->rootContext()->contextProperty(QStringLiteral("i18n")).value<QObject*>();
+    const QString language = QSettings().value(QStringLiteral("Language/language")).toString();
+    const int index = i18n->property("index").toInt();
+    QMetaObject::invokeMethod(window, "openFile", Q_ARG(QString, QUrl::fromLocalFile(global::documentPath() + QStringLiteral("/Notes.txt")).toString()));
+    settle();
+    QStringList faults = heardKeys(window, { int(Qt::CTRL) | Qt::Key_Comma }, QString(), QStringLiteral("Ctrl+, opening Preferences"));
+    QQuickItem* box = window->activeFocusItem();
+    if (!box || box->objectName() != QLatin1String("languageBox"))
+        return faults << QStringLiteral("Ctrl+, gives the keyboard to %1, not the language box").arg(focusName(window));
+    const int last = box->property("count").toInt() - 1;
+    const struct { Qt::Key key; int highlighted; } moves[] = { { Qt::Key_Down, index }, { Qt::Key_Up, qMax(0, index - 1) }, { Qt::Key_End, last } };
+    for (const auto& move : moves) {
+        QTest::keyClick(window, move.key);
+        settle();
+        if (i18n->property("index").toInt() != index || QSettings().value(QStringLiteral("Language/language")).toString() != language
+            || !box->property("popup").value<QObject*>()->property("visible").toBool() || box->property("highlightedIndex").toInt() != move.highlighted)
+            faults << QStringLiteral("key %1 on the language box: language %2, list open %3, highlight %4 (wanted %5)")
+                          .arg(move.key, 0, 16).arg(i18n->property("index").toInt())
+                          .arg(box->property("popup").value<QObject*>()->property("visible").toBool())
+                          .arg(box->property("highlightedIndex").toInt()).arg(move.highlighted);
+    }
+    QTest::keyClick(window, Qt::Key_Home);
+    QTest::keyClick(window, Qt::Key_Return);
+    settle();
+    if (i18n->property("index").toInt() != 0 || QSettings().value(QStringLiteral("Language/language")).toString() == language)
+        faults << QStringLiteral("Home and Enter on the language box: language %1").arg(i18n->property("index").toInt());
+    return faults;
+}
+
+// Qt's Open dialog (Ctrl+O) closed by Escape: the window manager activates
+// the window again, nothing unnamed is heard, and the next letter reaches
+// the text.
+QStringList openDialogClosed(QQuickWindow* window)
+{
+    textOf(window)->forceActiveFocus(Qt::MouseFocusReason);
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    answer.start(200);
+    const QStringList heard = LayoutCheck::listen([&] {
+        QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
+        QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000);
+        window->requestActivate();
+        QTest::qWaitForWindowActive(window);
+        settle();
+    });
+    QStringList faults = heard.filter(QRegularExpression(QStringLiteral("^focus .* $")));
+    const QString landed = letterLands(window, QLatin1Char('o'));
+    if (landed != QLatin1String("text"))
+        faults << QStringLiteral("after the Open dialog a letter was %1").arg(landed);
+    return faults.isEmpty() ? faults : QStringList { QStringLiteral("the Open dialog closed: %1").arg(faults.join(QStringLiteral(" | "))) };
+}
+
+// At 200 % on a 1024×768 screen (a 512×384 window), each row of
+// Preferences scrolled into view: its title lies inside the window and the
+// page's view, under no other panel.
+QStringList preferencesAt200(QQuickWindow* window)
+{
+    QMetaObject::invokeMethod(window, "showTab", Q_ARG(QString, QStringLiteral("files")));
+    QMetaObject::invokeMethod(window, "openPerferences");
+    const QSize size = window->size();
+    window->resize(512, 384);
+    settle();
+    auto* flick = window->findChild<QQuickItem*>(QStringLiteral("preferencesView"));
+    QList<QQuickItem*> panels;
+    for (const char* name : { "leftStack", "rightBox", "homeBar", "drawer" })
+        if (auto* panel = window->findChild<QQuickItem*>(QLatin1String(name)))
+            panels << panel;
+    QStringList faults;
+    const QRectF view = flick->mapRectToScene(QRectF(0, 0, flick->width(), flick->height())) & QRectF(0, 0, 512, 384);
+    for (QQuickItem* row : flick->findChildren<QQuickItem*>()) {
+        // (a settings row: a TableWidget)
+        if (!row->isVisible() || row->metaObject()->indexOfProperty("baseWidth") < 0 || row->metaObject()->indexOfProperty("subWidget") < 0)
+            continue;
+        QMetaObject::invokeMethod(flick, "reveal", Q_ARG(QVariant, QVariant::fromValue(row)));
+        settle();
+        for (QQuickItem* title : row->childItems()) {
+            if (!title->inherits("QQuickText") || title->property("text").toString() != row->property("title").toString())
+                continue;
+            const QRectF drawn = title->mapRectToScene(ScreenCheck::textRect(title));
+            if (title->property("truncated").toBool())
+                faults << QStringLiteral("at 512×384 \"%1\" is elided").arg(title->property("text").toString());
+            if (!view.adjusted(-1, -1, 1, 1).contains(drawn))
+                faults << QStringLiteral("at 512×384 \"%1\" is drawn at %2,%3 %4×%5, outside the view").arg(title->property("text").toString())
+                              .arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height());
+            for (QQuickItem* panel : qAsConst(panels))
+                if (panel->isVisible() && panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height())).intersects(drawn))
+                    faults << QStringLiteral("at 512×384 \"%1\" lies under %2").arg(title->property("text").toString(), panel->objectName());
+        }
+    }
+    if (!qEnvironmentVariableIsEmpty("PENLARK_SCREENS_DIR"))
+        grab(window).save(qEnvironmentVariable("PENLARK_SCREENS_DIR") + QStringLiteral("/preferences-200.png"));
+    window->resize(size);
+    settle();
+    return faults;
+}
+
+// One language: the roads the keys take, each check in turn.
+int runRoads(const QString& name)
+{
+    QQmlApplicationEngine engine;
+    QStringList warnings;
+    QQuickWindow* window = loadWindow(engine, name, &warnings);
+    if (!window)
+        return 2;
+    QStringList faults;
+    faults << shiftReturn(window);
+    // PENLARK_SCREENS_SEED replays another order
+    const quint32 seed = qEnvironmentVariableIsSet("PENLARK_SCREENS_SEED") ? qEnvironmentVariableIntValue("PENLARK_SCREENS_SEED") : qHash(name);
+    faults << renameByEnter(window);
+    faults << signInAndOut(window);
+    faults << buttonSweep(window, seed);
+    faults << openDialogClosed(window);
+    faults << preferencesAt200(window);
+    faults << languageByEnter(window);
+    faults << warnings;
+    QTextStream out(stdout);
+    for (const QString& f : qAsConst(faults))
+        out << "FAULT " << f << "\n";
+    out.flush();
+    return faults.isEmpty() ? 0 : 1;
+}
+
 } // namespace
 
 class TestScreens : public QObject
@@ -428,9 +836,17 @@ class TestScreens : public QObject
 
     // Three languages run at a time, each in a process of its own.
     static constexpr int atOnce = 3;
+    QSet<int> m_started;
+    // A run's faults and warnings (QtTest cuts long messages short), or how it ended.
+    static QString faultsIn(const QString& output)
+    {
+        const QStringList lines = output.split(QLatin1Char('\n'));
+        const QStringList faults = lines.filter(QRegularExpression(QStringLiteral("^(FAULT|QML WARNING) ")));
+        return (faults.isEmpty() ? QStringList(lines.mid(lines.size() - 8)) : faults).join(QLatin1Char('\n'));
+    }
     void startRun(int run)
     {
-        if (run < m_runs.size())
+        if (run < m_runs.size() && !m_started.contains(run) && (m_started << run, true))
             m_runs.at(run)->start(QCoreApplication::applicationFilePath(),
                                   { QStringLiteral("--language"), m_runs.at(run)->objectName() });
     }
@@ -445,8 +861,6 @@ private slots:
             run->setProcessChannelMode(QProcess::MergedChannels);
             m_runs << run;
         }
-        for (int run = 0; run < atOnce; ++run)
-            startRun(run);
     }
 
     void everyScreen_data()
@@ -460,12 +874,40 @@ private slots:
     {
         QFETCH(int, run);
         QProcess* process = m_runs.at(run);
+        for (int next = run; next < run + atOnce; ++next) // (started with the first language checked)
+            startRun(next);
         const bool finished = process->waitForFinished(240000);
         startRun(run + atOnce);
         QVERIFY(finished);
         const QString output = QString::fromUtf8(process->readAll());
-        QVERIFY2(process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0, qPrintable(output));
+        QVERIFY2(process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0, qPrintable(faultsIn(output)));
         qInfo().noquote() << output.trimmed().section(QLatin1Char('\n'), -1);
+    }
+
+    // Keys after a click, a sheet, a sign-in or sign-out, a rename, in a
+    // choice box and at 200 %, against a real server.
+    void keyboardRoads_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* code : { "en", "ru", "ar" })
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    void keyboardRoads()
+    {
+        QFETCH(QString, language);
+        PenlarkServer server;
+        QVERIFY(server.start());
+        QVERIFY(server.createAccount(QStringLiteral("ann"), QStringLiteral("secret"), QStringLiteral("ann@example.org")) > 0);
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PENLARK_SERVER"), server.url());
+        run.setProcessEnvironment(environment);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--roads"), language });
+        const bool finished = run.waitForFinished(240000);
+        if (!finished)
+            run.kill();
+        QVERIFY2(finished && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, qPrintable(faultsIn(QString::fromUtf8(run.readAll()))));
     }
 };
 
@@ -475,10 +917,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     app.setQuitOnLastWindowClosed(false);
-    if (argc == 3 && qstrcmp(argv[1], "--language") == 0) {
+    const bool roads = argc == 3 && qstrcmp(argv[1], "--roads") == 0;
+    if (argc == 3 && (roads || qstrcmp(argv[1], "--language") == 0)) {
         for (const Language& language : languages) {
             if (qstrcmp(argv[2], language.code) == 0)
-                return runLanguage(QString::fromLatin1(language.code), QString::fromUtf8(language.name));
+                return roads ? runRoads(QString::fromUtf8(language.name))
+                             : runLanguage(QString::fromLatin1(language.code), QString::fromUtf8(language.name));
         }
         return 2;
     }
