@@ -66,11 +66,49 @@ bool ObjectStore::begin(ObjectFile::Writer* writer, const QByteArray& key, const
     return writer->open(m_temporary, meta, error);
 }
 
-bool ObjectStore::finish(ObjectFile::Writer& writer, ObjectMeta* stored, QString* error)
+ObjectStore::Condition ObjectStore::Condition::fromHeaders(const QByteArray& ifMatch, const QByteArray& ifNoneMatch)
+{
+    // A list of quoted ETags, weak ones compared as strong, or "*".
+    const auto tags = [](const QByteArray& header) {
+        QList<QByteArray> list;
+        for (QByteArray tag : header.split(',')) {
+            tag = tag.trimmed();
+            if (tag.startsWith("W/"))
+                tag = tag.mid(2);
+            if (tag.size() >= 2 && tag.startsWith('"') && tag.endsWith('"'))
+                tag = tag.mid(1, tag.size() - 2);
+            if (!tag.isEmpty())
+                list << tag.toUpper();
+        }
+        return list;
+    };
+    return Condition { tags(ifMatch), tags(ifNoneMatch) };
+}
+
+bool ObjectStore::Condition::holds(const ObjectMeta* current) const
+{
+    const auto names = [current](const QList<QByteArray>& tags) {
+        return current && (tags.contains("*") || tags.contains(current->etag.toUpper()));
+    };
+    return (match.isEmpty() || names(match)) && !names(noneMatch);
+}
+
+bool ObjectStore::finish(ObjectFile::Writer& writer, ObjectMeta* stored, QString* error, const Condition& condition,
+                         bool* unmet)
 {
     const QByteArray key = writer.meta().key;
     const QString path = pathFor(key);
     std::lock_guard<std::mutex> keyLock(lockFor(key));
+    if (!condition.match.isEmpty() || !condition.noneMatch.isEmpty()) {
+        std::shared_lock<std::shared_mutex> lock(m_indexMutex);
+        const auto found = m_index.find(key);
+        if (!condition.holds(found == m_index.end() ? nullptr : &found->second)) {
+            if (unmet)
+                *unmet = true;
+            *error = QStringLiteral("a precondition does not hold");
+            return false;
+        }
+    }
     if (!QDir().mkpath(QFileInfo(path).path())) {
         *error = QStringLiteral("cannot create the object folder");
         return false;

@@ -30,13 +30,29 @@ class ObjectStore
 public:
     enum class Removal { Removed, Absent, Failed };
 
+    // What an upload asks of the object it would replace, from its
+    // If-Match and If-None-Match headers: an ETag it must have, or "*"
+    // that it exist; ETags it must not have, or "*" that there be none.
+    // Empty lists ask nothing.
+    struct Condition
+    {
+        QList<QByteArray> match;
+        QList<QByteArray> noneMatch;
+        static Condition fromHeaders(const QByteArray& ifMatch, const QByteArray& ifNoneMatch);
+        bool holds(const ObjectMeta* current) const;
+    };
+
     bool open(const QString& root, QString* error);
 
     // An upload as it arrives: begin() starts its file, the caller appends
     // the bytes to the writer, finish() puts the object in place.
     bool begin(ObjectFile::Writer* writer, const QByteArray& key, const QByteArray& contentType,
                const QByteArray& owner, QString* error) const;
-    bool finish(ObjectFile::Writer& writer, ObjectMeta* stored, QString* error);
+    // The condition is weighed under the key's lock, against the object
+    // then in place; when it does not hold nothing is stored and *unmet
+    // is set.
+    bool finish(ObjectFile::Writer& writer, ObjectMeta* stored, QString* error, const Condition& condition = Condition(),
+                bool* unmet = nullptr);
     bool put(const QByteArray& key, const QByteArray& body, const QByteArray& contentType, const QByteArray& owner,
              ObjectMeta* stored, QString* error);
     // False when the object does not exist (or cannot be read).

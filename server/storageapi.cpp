@@ -234,7 +234,7 @@ bool StorageApi::take(Upload& upload, RequestContext& context, const char* data,
 }
 
 bool StorageApi::finish(HttpAnswer& response, RequestContext& context, Upload& upload, bool received,
-                        const StorageCredential& credential, ObjectMeta* stored)
+                        const StorageCredential& credential, ObjectMeta* stored, const ObjectStore::Condition& condition)
 {
     if (upload.tooLarge) {
         fail(response, context, 400, QStringLiteral("EntityTooLarge"), QStringLiteral("The object is larger than this server allows."));
@@ -257,7 +257,13 @@ bool StorageApi::finish(HttpAnswer& response, RequestContext& context, Upload& u
         return false;
     }
     QString error;
-    if (!m_store.finish(upload.file, stored, &error)) {
+    bool unmet = false;
+    if (!m_store.finish(upload.file, stored, &error, condition, &unmet)) {
+        if (unmet) {
+            fail(response, context, 412, QStringLiteral("PreconditionFailed"),
+                 QStringLiteral("At least one of the pre-conditions you specified did not hold."));
+            return false;
+        }
         fail(response, context, 500, QStringLiteral("InternalError"), QStringLiteral("The object could not be stored: ") + error);
         return false;
     }
@@ -284,8 +290,12 @@ void StorageApi::put(const HttpRequest& request, HttpAnswer& response, RequestCo
         fail(response, context, 400, QStringLiteral("InvalidDigest"), QStringLiteral("The Content-MD5 you specified did not match what we received."));
         return;
     }
+    // An upload replaces only the version it names (If-Match) or none
+    // (If-None-Match: *): weighed as the object is put in place.
+    const ObjectStore::Condition condition = ObjectStore::Condition::fromHeaders(HttpServer::header(request, "If-Match"),
+                                                                                  HttpServer::header(request, "If-None-Match"));
     ObjectMeta stored;
-    if (finish(response, context, upload, received, credential, &stored))
+    if (finish(response, context, upload, received, credential, &stored, condition))
         response.status = 200;
 }
 

@@ -2,6 +2,7 @@
 #define STORAGEAPI_H
 
 #include "objectfile.h"
+#include "objectstore.h"
 #include "requestcontext.h"
 
 #include <QByteArray>
@@ -13,7 +14,6 @@
 #include <atomic>
 
 class CredentialStore;
-class ObjectStore;
 struct ServerOptions;
 struct StorageCredential;
 
@@ -66,7 +66,8 @@ private:
     // issued, and names its ETag in the answer; false after answering a
     // refusal or a failure.
     bool finish(HttpAnswer& response, RequestContext& context, Upload& upload, bool received,
-                const StorageCredential& credential, ObjectMeta* stored);
+                const StorageCredential& credential, ObjectMeta* stored,
+                const ObjectStore::Condition& condition = ObjectStore::Condition());
     void fail(HttpAnswer& response, RequestContext& context, int status, const QString& code,
               const QString& message, const Fields& extra = Fields());
 
