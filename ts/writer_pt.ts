@@ -2980,6 +2980,17 @@ Ligar?</translation>
     </message>
 </context>
 <context>
+    <name>TransferWatch</name>
+    <message>
+        <source>传输停滞：%1 秒内没有传输任何数据</source>
+        <translation>Transferência parada: nenhum dado transferido por %1 segundos</translation>
+    </message>
+    <message>
+        <source>传输太慢：超过了允许的时间</source>
+        <translation>Transferência lenta demais: excedeu o tempo permitido</translation>
+    </message>
+</context>
+<context>
     <name>TxtReader</name>
     <message>
         <source>Unable to read the file.</source>
@@ -3707,10 +3718,6 @@ Ligar?</translation>
         <translation>A conexão de rede falhou</translation>
     </message>
     <message>
-        <source>同步中断</source>
-        <translation>Sincronização interrompida</translation>
-    </message>
-    <message>
         <source>同步中断:</source>
         <translation>Sincronização interrompida:</translation>
     </message>
@@ -3757,6 +3764,14 @@ Ligar?</translation>
     <message>
         <source>服务器繁忙，请稍后再试</source>
         <translation>O servidor está ocupado; tente novamente mais tarde</translation>
+    </message>
+    <message>
+        <source>已存入云端:</source>
+        <translation>Salvo na nuvem:</translation>
+    </message>
+    <message>
+        <source>未存入云端:</source>
+        <translation>Não salvo na nuvem:</translation>
     </message>
 </context>
 <context>
@@ -4170,6 +4185,10 @@ Ligar?</translation>
     <message>
         <source>云端文件列表不完整</source>
         <translation>A lista de arquivos da nuvem está incompleta</translation>
+    </message>
+    <message>
+        <source>传输已中止</source>
+        <translation>Transferência cancelada</translation>
     </message>
 </context>
 <context>

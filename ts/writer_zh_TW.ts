@@ -2967,6 +2967,17 @@
     </message>
 </context>
 <context>
+    <name>TransferWatch</name>
+    <message>
+        <source>传输停滞：%1 秒内没有传输任何数据</source>
+        <translation>傳輸停滯：%1 秒內沒有傳輸任何資料</translation>
+    </message>
+    <message>
+        <source>传输太慢：超过了允许的时间</source>
+        <translation>傳輸太慢：超過了允許的時間</translation>
+    </message>
+</context>
+<context>
     <name>TxtReader</name>
     <message>
         <source>Unable to read the file.</source>
@@ -3691,10 +3702,6 @@
         <translation>網路連線失敗</translation>
     </message>
     <message>
-        <source>同步中断</source>
-        <translation>同步中斷</translation>
-    </message>
-    <message>
         <source>同步中断:</source>
         <translation>同步中斷:</translation>
     </message>
@@ -3741,6 +3748,14 @@
     <message>
         <source>服务器繁忙，请稍后再试</source>
         <translation>伺服器繁忙，請稍後再試</translation>
+    </message>
+    <message>
+        <source>已存入云端:</source>
+        <translation>已存入雲端:</translation>
+    </message>
+    <message>
+        <source>未存入云端:</source>
+        <translation>未存入雲端:</translation>
     </message>
 </context>
 <context>
@@ -4152,6 +4167,10 @@
     <message>
         <source>云端文件列表不完整</source>
         <translation>雲端文件列表不完整</translation>
+    </message>
+    <message>
+        <source>传输已中止</source>
+        <translation>傳輸已中止</translation>
     </message>
 </context>
 <context>
