@@ -3034,12 +3034,19 @@
 <context>
     <name>TransferWatch</name>
     <message>
-        <source>传输停滞：%1 秒内没有传输任何数据</source>
-        <translation>توقف النقل: لم تُنقل أي بيانات لمدة %1 ثانية</translation>
-    </message>
-    <message>
         <source>传输太慢：超过了允许的时间</source>
         <translation>النقل بطيء جدًا: تجاوز الوقت المسموح</translation>
+    </message>
+    <message numerus="yes">
+        <source>传输停滞：%n 秒内没有传输任何数据</source>
+        <translation>
+            <numerusform>توقف النقل: لم تُنقل أي بيانات لمدة %n ثانية</numerusform>
+            <numerusform>توقف النقل: لم تُنقل أي بيانات لمدة ثانية واحدة</numerusform>
+            <numerusform>توقف النقل: لم تُنقل أي بيانات لمدة ثانيتين</numerusform>
+            <numerusform>توقف النقل: لم تُنقل أي بيانات لمدة %n ثوانٍ</numerusform>
+            <numerusform>توقف النقل: لم تُنقل أي بيانات لمدة %n ثانية</numerusform>
+            <numerusform>توقف النقل: لم تُنقل أي بيانات لمدة %n ثانية</numerusform>
+        </translation>
     </message>
 </context>
 <context>

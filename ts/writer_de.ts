@@ -2982,12 +2982,15 @@ Einschalten?</translation>
 <context>
     <name>TransferWatch</name>
     <message>
-        <source>传输停滞：%1 秒内没有传输任何数据</source>
-        <translation>Übertragung stockt: %1 Sekunden lang wurden keine Daten übertragen</translation>
-    </message>
-    <message>
         <source>传输太慢：超过了允许的时间</source>
         <translation>Übertragung zu langsam: die erlaubte Zeit wurde überschritten</translation>
+    </message>
+    <message numerus="yes">
+        <source>传输停滞：%n 秒内没有传输任何数据</source>
+        <translation>
+            <numerusform>Übertragung stockt: %n Sekunde lang wurden keine Daten übertragen</numerusform>
+            <numerusform>Übertragung stockt: %n Sekunden lang wurden keine Daten übertragen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

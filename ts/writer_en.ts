@@ -2982,12 +2982,15 @@ Switch it on?</translation>
 <context>
     <name>TransferWatch</name>
     <message>
-        <source>传输停滞：%1 秒内没有传输任何数据</source>
-        <translation>Transfer stalled: no data moved for %1 seconds</translation>
-    </message>
-    <message>
         <source>传输太慢：超过了允许的时间</source>
         <translation>Transfer too slow: it took longer than allowed</translation>
+    </message>
+    <message numerus="yes">
+        <source>传输停滞：%n 秒内没有传输任何数据</source>
+        <translation>
+            <numerusform>Transfer stalled: no data moved for %n second</numerusform>
+            <numerusform>Transfer stalled: no data moved for %n seconds</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2982,12 +2982,15 @@ Si su texto no es dialogado o no está seguro, ¡no active esta opción!
 <context>
     <name>TransferWatch</name>
     <message>
-        <source>传输停滞：%1 秒内没有传输任何数据</source>
-        <translation>Transferencia detenida: no se movieron datos durante %1 segundos</translation>
-    </message>
-    <message>
         <source>传输太慢：超过了允许的时间</source>
         <translation>Transferencia demasiado lenta: superó el tiempo permitido</translation>
+    </message>
+    <message numerus="yes">
+        <source>传输停滞：%n 秒内没有传输任何数据</source>
+        <translation>
+            <numerusform>Transferencia detenida: no se movieron datos durante %n segundo</numerusform>
+            <numerusform>Transferencia detenida: no se movieron datos durante %n segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

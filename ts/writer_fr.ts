@@ -2982,12 +2982,15 @@ L'activer ?</translation>
 <context>
     <name>TransferWatch</name>
     <message>
-        <source>传输停滞：%1 秒内没有传输任何数据</source>
-        <translation>Transfert bloqué : aucune donnée transmise pendant %1 secondes</translation>
-    </message>
-    <message>
         <source>传输太慢：超过了允许的时间</source>
         <translation>Transfert trop lent : le temps autorisé est dépassé</translation>
+    </message>
+    <message numerus="yes">
+        <source>传输停滞：%n 秒内没有传输任何数据</source>
+        <translation>
+            <numerusform>Transfert bloqué : aucune donnée transmise pendant %n seconde</numerusform>
+            <numerusform>Transfert bloqué : aucune donnée transmise pendant %n secondes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

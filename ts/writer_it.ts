@@ -2982,12 +2982,15 @@ Attivarlo?</translation>
 <context>
     <name>TransferWatch</name>
     <message>
-        <source>传输停滞：%1 秒内没有传输任何数据</source>
-        <translation>Trasferimento bloccato: nessun dato trasferito per %1 secondi</translation>
-    </message>
-    <message>
         <source>传输太慢：超过了允许的时间</source>
         <translation>Trasferimento troppo lento: superato il tempo consentito</translation>
+    </message>
+    <message numerus="yes">
+        <source>传输停滞：%n 秒内没有传输任何数据</source>
+        <translation>
+            <numerusform>Trasferimento bloccato: nessun dato trasferito per %n secondo</numerusform>
+            <numerusform>Trasferimento bloccato: nessun dato trasferito per %n secondi</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2969,12 +2969,14 @@ Copyright © Penlark 開発者</translation>
 <context>
     <name>TransferWatch</name>
     <message>
-        <source>传输停滞：%1 秒内没有传输任何数据</source>
-        <translation>転送が停止しました：%1 秒間データが送受信されませんでした</translation>
-    </message>
-    <message>
         <source>传输太慢：超过了允许的时间</source>
         <translation>転送が遅すぎます：許容時間を超えました</translation>
+    </message>
+    <message numerus="yes">
+        <source>传输停滞：%n 秒内没有传输任何数据</source>
+        <translation>
+            <numerusform>転送が停止しました：%n 秒間データが送受信されませんでした</numerusform>
+        </translation>
     </message>
 </context>
 <context>

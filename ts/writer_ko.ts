@@ -2969,12 +2969,14 @@ Copyright © Penlark 개발자</translation>
 <context>
     <name>TransferWatch</name>
     <message>
-        <source>传输停滞：%1 秒内没有传输任何数据</source>
-        <translation>전송 정지: %1초 동안 데이터가 전송되지 않았습니다</translation>
-    </message>
-    <message>
         <source>传输太慢：超过了允许的时间</source>
         <translation>전송이 너무 느림: 허용 시간을 초과했습니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>传输停滞：%n 秒内没有传输任何数据</source>
+        <translation>
+            <numerusform>전송 정지: %n초 동안 데이터가 전송되지 않았습니다</numerusform>
+        </translation>
     </message>
 </context>
 <context>

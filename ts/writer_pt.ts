@@ -2982,12 +2982,15 @@ Ligar?</translation>
 <context>
     <name>TransferWatch</name>
     <message>
-        <source>传输停滞：%1 秒内没有传输任何数据</source>
-        <translation>Transferência parada: nenhum dado transferido por %1 segundos</translation>
-    </message>
-    <message>
         <source>传输太慢：超过了允许的时间</source>
         <translation>Transferência lenta demais: excedeu o tempo permitido</translation>
+    </message>
+    <message numerus="yes">
+        <source>传输停滞：%n 秒内没有传输任何数据</source>
+        <translation>
+            <numerusform>Transferência parada: nenhum dado transferido por %n segundo</numerusform>
+            <numerusform>Transferência parada: nenhum dado transferido por %n segundos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2995,12 +2995,16 @@
 <context>
     <name>TransferWatch</name>
     <message>
-        <source>传输停滞：%1 秒内没有传输任何数据</source>
-        <translation>Передача остановилась: %1 с не передано ни байта</translation>
-    </message>
-    <message>
         <source>传输太慢：超过了允许的时间</source>
         <translation>Передача слишком медленная: превышено допустимое время</translation>
+    </message>
+    <message numerus="yes">
+        <source>传输停滞：%n 秒内没有传输任何数据</source>
+        <translation>
+            <numerusform>Передача остановилась: %n секунду не передано ни байта</numerusform>
+            <numerusform>Передача остановилась: %n секунды не передано ни байта</numerusform>
+            <numerusform>Передача остановилась: %n секунд не передано ни байта</numerusform>
+        </translation>
     </message>
 </context>
 <context>

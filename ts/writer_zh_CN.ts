@@ -2953,12 +2953,14 @@
 <context>
     <name>TransferWatch</name>
     <message>
-        <source>传输停滞：%1 秒内没有传输任何数据</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>传输太慢：超过了允许的时间</source>
         <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>传输停滞：%n 秒内没有传输任何数据</source>
+        <translation type="unfinished">
+            <numerusform />
+        </translation>
     </message>
 </context>
 <context>

@@ -2969,12 +2969,14 @@
 <context>
     <name>TransferWatch</name>
     <message>
-        <source>传输停滞：%1 秒内没有传输任何数据</source>
-        <translation>傳輸停滯：%1 秒內沒有傳輸任何資料</translation>
-    </message>
-    <message>
         <source>传输太慢：超过了允许的时间</source>
         <translation>傳輸太慢：超過了允許的時間</translation>
+    </message>
+    <message numerus="yes">
+        <source>传输停滞：%n 秒内没有传输任何数据</source>
+        <translation>
+            <numerusform>傳輸停滯：%n 秒內沒有傳輸任何資料</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -33,7 +33,7 @@ qint64 TransferWatch::allowanceMs(qint64 bytes)
 QString TransferWatch::reason() const
 {
     switch (m_verdict) {
-    case Verdict::Silent: return tr("传输停滞：%1 秒内没有传输任何数据").arg(network::transferTimeout() / 1000.0);
+    case Verdict::Silent: return tr("传输停滞：%n 秒内没有传输任何数据", nullptr, qMax(1, (network::transferTimeout() + 999) / 1000));
     case Verdict::TooLong: return tr("传输太慢：超过了允许的时间");
     case Verdict::Running: break;
     }

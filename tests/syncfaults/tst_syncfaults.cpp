@@ -916,7 +916,7 @@ private slots:
                 }
                 for (QElapsedTimer t; d.disk->updating() && (t.isValid() || (t.start(), true)) && t.elapsed() < 30000;)
                     QTest::qWait(50);
-                QVERIFY2(!d.disk->updating(), qPrintable(QStringLiteral("seed %1: a run did not end\n").arg(seed) + log.join('\n')));
+                QVERIFY2(!d.disk->updating(), qPrintable(QStringLiteral("seed %1: a run did not end (%2)\n").arg(seed).arg(d.disk->cloudTips()) + log.join('\n')));
                 relay.setStall(-1, 0);
                 relay.setCut(-1);
                 for (const QString& rel : d.disk->conflictFileList())

@@ -268,6 +268,8 @@ void cloudDisk::doUpdate(bool showMessage)
     connect(serverFiles(), &ServerFilesMetaReply::finished, this, [this, id](const ServerFilesMeta& meta) {
         if (current(id))
             analysisSyncMeta(meta);
+        else if (id == m_run.id)
+            stop(invalidReason()); // the folder changed meanwhile: nothing else would end the run
     });
 }
 
