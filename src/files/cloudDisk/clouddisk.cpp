@@ -309,10 +309,10 @@ void cloudDisk::endRun()
     m_stored.clear();
 }
 
-void cloudDisk::stop(const QString& tips)
+bool cloudDisk::stop(const QString& tips)
 {
     if (!m_updating && m_run.id == 0)
-        return;
+        return false;
     logDebug(lcSync) << "sync stopped:" << tips;
     QStringList left;
     for (const MetaData& record : qAsConst(m_queue) + QList<MetaData> { m_step }) {
@@ -332,6 +332,7 @@ void cloudDisk::stop(const QString& tips)
             told += tr("已存入云端:") + stored.join(QStringLiteral(", ")) + QStringLiteral("; ");
         message::show(Message::Warn, told + tr("未存入云端:") + left.join(QStringLiteral(", ")), 5000);
     }
+    return !left.isEmpty();
 }
 
 DataReply* cloudDisk::transfer(DataReply* request)
@@ -444,8 +445,8 @@ void cloudDisk::checkSync()
             // The network does not carry the store's answers: the rest
             // waits for the next run instead of each waiting for its limit.
             const QString reason = m_abortReason;
-            stop(tr("同步中断:") + reason);
-            showError(tr("同步中断:") + reason);
+            if (!stop(tr("同步中断:") + reason))
+                showError(tr("同步中断:") + reason);
             return;
         }
     }
@@ -483,9 +484,9 @@ void cloudDisk::checkSync()
         connect(reply, &TransferReply::finished, this, [this, ended, path, id](const TransferResult& result) {
             if (id != m_run.id)
                 return;
-            // A stopped step stays under way for the stop's notice.
-            if (result.kind != TransferResult::Kind::Stopped) {
-                if (result.ok() && m_step.status == SyncAction::Upload)
+            // A step that did not succeed counts as not stored until the next.
+            if (result.ok()) {
+                if (m_step.status == SyncAction::Upload)
                     m_stored << path;
                 m_step = MetaData();
             }

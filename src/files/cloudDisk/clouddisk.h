@@ -149,8 +149,9 @@ public slots:
     void checkSync();
     void addSyncMeta(MetaData record);
     // Ends the active run at once (nothing more is sent or written for it)
-    // with tips as its progress text.
-    void stop(const QString& tips);
+    // with tips as its progress text. True when a notice told the writer
+    // which documents the run stored and which it did not.
+    bool stop(const QString& tips);
 
 signals:
     void cloudTipsChanged(QString cloudTips);
