@@ -30,8 +30,6 @@
 #include <QUrlQuery>
 #include <QUuid>
 
-#include <limits>
-
 namespace {
 const char* const bucketName = "lumoranking";
 

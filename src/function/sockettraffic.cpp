@@ -39,10 +39,12 @@ void eachConnection(quint16 port, const std::function<void(int fd, const tcp_inf
 }
 } // namespace
 
-quint64 SocketTraffic::moved(quint16 port)
+qint64 SocketTraffic::moved(quint16 port)
 {
-    quint64 total = 0;
-    eachConnection(port, [&total](int, const tcp_info& info) { total += info.tcpi_bytes_acked + info.tcpi_bytes_received; });
+    qint64 total = -1;
+    eachConnection(port, [&total](int, const tcp_info& info) {
+        total = qMax<qint64>(total, 0) + qint64(info.tcpi_bytes_acked + info.tcpi_bytes_received);
+    });
     return total;
 }
 

@@ -11,8 +11,9 @@ class SocketTraffic
 {
 public:
     // Bytes the peers acknowledged plus bytes received, summed over every
-    // connection to port; it grows while any of them moves.
-    static quint64 moved(quint16 port);
+    // connection to port; it grows while any of them moves. -1 when there
+    // is no such connection (a proxy stands between, say).
+    static qint64 moved(quint16 port);
     // Connections to port that still hold bytes not yet acknowledged are
     // set to reset when closed, so that closing one sends nothing more.
     static void discardUnsentOnClose(quint16 port);

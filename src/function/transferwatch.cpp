@@ -18,9 +18,11 @@ TransferWatch::TransferWatch(QNetworkReply* reply, qint64 bodyBytes)
     m_moved = SocketTraffic::moved(m_port);
     m_running.start();
     m_quiet.start();
-    const auto progress = [this](qint64, qint64) { m_quiet.start(); };
-    connect(reply, &QNetworkReply::uploadProgress, this, progress);
-    connect(reply, &QNetworkReply::downloadProgress, this, progress);
+    connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
+        m_quiet.start();
+        m_handedOver = total > 0 && sent == total;
+    });
+    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64, qint64) { m_quiet.start(); });
     connect(&m_tick, &QTimer::timeout, this, &TransferWatch::check);
     m_tick.start(qBound(50, network::transferTimeout() / 10, 1000));
 }
@@ -46,8 +48,8 @@ void TransferWatch::check()
         m_tick.stop();
         return;
     }
-    const quint64 moved = SocketTraffic::moved(m_port);
-    if (moved != m_moved) {
+    const qint64 moved = SocketTraffic::moved(m_port);
+    if (moved != m_moved || (moved < 0 && m_handedOver)) {
         m_moved = moved;
         m_quiet.start();
     }

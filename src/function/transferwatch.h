@@ -14,7 +14,10 @@ class QNetworkReply;
 // run that limit plus a second for each KiB of its body, the least rate
 // the server takes; this bounds only an upload that keeps moving. Bytes
 // count as moved when the peer acknowledged them (SocketTraffic, on the
-// connections to the upload's port) or the reply reports them.
+// connections to the upload's port) or the reply reports them. When no
+// connection to that port can be seen (a proxy stands between), the wait
+// for the answer after the whole body was handed over is bounded by the
+// length alone.
 class TransferWatch : public QObject
 {
     Q_OBJECT
@@ -37,7 +40,8 @@ private:
     QNetworkReply* m_reply;
     quint16 m_port = 0;
     qint64 m_allowanceMs = 0;
-    quint64 m_moved = 0;
+    qint64 m_moved = -1;
+    bool m_handedOver = false;
     QElapsedTimer m_running;
     QElapsedTimer m_quiet;
     QTimer m_tick;
