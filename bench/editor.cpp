@@ -21,6 +21,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
@@ -286,6 +288,45 @@ int main(int argc, char* argv[])
         report("reload_after_append", msSince(timer));
         if (doc.isModified() || doc.cursorLineNumber() != 50000)
             return 10;
+    }
+
+    // The writer types on (ten keys a second) while another program appends
+    // to the book every second: per reload, the CPU time of the process and
+    // the bytes written to the History.
+    {
+        const QString history = root.path() + QStringLiteral("/history");
+        doc.setHistoryPath(QUrl::fromLocalFile(history));
+        doc.gotoLine(60000);
+        const auto cpuMs = [] {
+            struct rusage usage;
+            ::getrusage(RUSAGE_SELF, &usage);
+            return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+        };
+        const double cpuBefore = cpuMs();
+        const int reloads = 8;
+        for (int i = 0; i < reloads; ++i) {
+            const int lines = doc.lineCount();
+            QFile file(path);
+            if (!file.open(QIODevice::Append) || file.write("又一行\n") <= 0)
+                return 1;
+            file.close();
+            for (int key = 0; key < 10; ++key) {
+                doc.insertAtEditCursor(QStringLiteral("字"));
+                for (QElapsedTimer step; !step.isValid() || step.elapsed() < 100;) {
+                    if (!step.isValid())
+                        step.start();
+                    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+                }
+            }
+            while (doc.lineCount() != lines + 1)
+                QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 1);
+        }
+        qint64 bytes = 0;
+        for (QDirIterator it(history, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            bytes += QFileInfo(it.next()).size();
+        print("typing_reload_cpu", (cpuMs() - cpuBefore) / reloads, "ms");
+        print("typing_reload_history", bytes / (1024.0 * 1024.0) / reloads, "MB");
+        doc.waitForSaves();
     }
 
     // Select all and delete through the text area.

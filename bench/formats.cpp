@@ -11,7 +11,8 @@
 // DOCX of 4 MiB of bare empty paragraphs ("<w:p/>" 699 050 times), and for
 // an ODT laid out as LibreOffice saves a novel of 1.5 M characters with
 // 24 000 tracked changes (every change record before the first paragraph),
-// which reads whole.
+// which reads whole. Last, tables of 131 071 empty cells and one with
+// text, alone and followed by a flood of bare paragraphs.
 #include "support/fileformats/docxwriter.h"
 #include "support/fileformats/formatmanager.h"
 #include "support/fileformats/formatreader.h"
@@ -39,6 +40,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -274,5 +276,56 @@ int main(int argc, char* argv[])
             return 1;
     }
     measure("odt_24000_tracked_changes", "read", QStringLiteral("odt"), QStringLiteral("changes.odt"));
+
+    // Tables of 131 071 empty cells and a last one with text (each followed
+    // by an empty paragraph), which read whole, and the same tables followed
+    // by bare paragraphs, which are refused: what the flood costs beyond the
+    // tables.
+    struct TableForm {
+        QString type;
+        QByteArray start, row, textRow, end, bare;
+        std::function<bool(const QString&, const QByteArray&)> write;
+    };
+    const QByteArray rtfRow = "\\trowd" + QByteArray("\\cellx100").repeated(32) + " ";
+    const QByteArray odtDocument = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content "
+                                   "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                                   "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+                                   "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\"><office:body><office:text><text:p>x</text:p>";
+    const TableForm tableForms[] = {
+        {QStringLiteral("docx"), "<w:tbl>", "<w:tr>" + QByteArray("<w:tc><w:p/></w:tc>").repeated(32) + "</w:tr>",
+         "<w:tr>" + QByteArray("<w:tc><w:p/></w:tc>").repeated(31) + "<w:tc><w:p><w:r><w:t>s</w:t></w:r></w:p></w:tc></w:tr>", "</w:tbl><w:p/>", "<w:p/>",
+         [&](const QString& path, const QByteArray& body) {
+             return writeZip(path, QStringLiteral("word/document.xml"), wordDocument + "<w:p><w:r><w:t>x</w:t></w:r></w:p>" + body + "</w:body></w:document>");
+         }},
+        {QStringLiteral("odt"), "<table:table table:name=\"T\"><table:table-column table:number-columns-repeated=\"32\"/>",
+         "<table:table-row>" + QByteArray("<table:table-cell><text:p/></table:table-cell>").repeated(32) + "</table:table-row>",
+         "<table:table-row>" + QByteArray("<table:table-cell><text:p/></table:table-cell>").repeated(31)
+             + "<table:table-cell><text:p>s</text:p></table:table-cell></table:table-row>", "</table:table><text:p/>", "<text:p/>",
+         [&](const QString& path, const QByteArray& body) {
+             return writeZip(path, QStringLiteral("content.xml"), odtDocument + body + "</office:text></office:body></office:document-content>",
+                             "application/vnd.oasis.opendocument.text");
+         }},
+        {QStringLiteral("rtf"), QByteArray(), rtfRow + QByteArray("\\cell ").repeated(32) + "\\row", rtfRow + QByteArray("\\cell ").repeated(31) + "s\\cell \\row",
+         "\\pard\\par ", "\\par ", [&](const QString& path, const QByteArray& body) { return writeFile(path, "{\\rtf1\\ansi x\\par " + body + "}"); }}};
+    for (const TableForm& form : tableForms) {
+        const QByteArray table = form.start + form.row.repeated(131072 / 32 - 1) + form.textRow + form.end;
+        for (const int tables : {2, 7}) {
+            const int bare = tables == 2 ? 300000 : 400000;
+            const QByteArray name = form.type.toLatin1() + '_' + QByteArray::number(tables) + "_tables_131071_empty_cells";
+            const QString alone = QStringLiteral("tables%1.%2").arg(tables).arg(form.type);
+            const QString flooded = QStringLiteral("flooded%1.%2").arg(tables).arg(form.type);
+            if (!form.write(root.filePath(alone), table.repeated(tables))
+                || !form.write(root.filePath(flooded), table.repeated(tables) + form.bare.repeated(bare)))
+                return 1;
+            malloc_trim(0);
+            const Figures read = runChild(form.type, root.filePath(alone));
+            malloc_trim(0);
+            const Figures refused = runChild(form.type, root.filePath(flooded));
+            print((name + "_read").constData(), read.ms, "ms");
+            print((name + "_then_" + QByteArray::number(bare) + "_bare_refused").constData(), refused.ms, "ms");
+            print((name + "_flood_extra_time").constData(), refused.ms - read.ms, "ms");
+            print((name + "_flood_extra_peak_memory").constData(), refused.peakMb - read.peakMb, "MB");
+        }
+    }
     return 0;
 }

@@ -19,7 +19,7 @@ PACKAGES=(
   qml-module-qttest qml-module-qtmultimedia
   libqt5multimedia5-plugins zlib1g-dev
   xvfb xauth x11-xkb-utils libxtst-dev libxkbcommon-dev fonts-wqy-microhei xdotool xclip imagemagick faketime strace
-  python3 python3-fontforge fonts-noto-core unicode-data
+  python3 python3-fontforge fonts-noto-core unicode-data git
   clang-14 libclang-rt-14-dev llvm-14
   libreoffice-writer-nogui
 )

@@ -70,14 +70,15 @@ Account AccountApi::authenticate(const HttpRequest& request, HttpAnswer& respons
     if (!decoded || colon <= 0 || !AccountRules::credentialText(decoded.decoded.left(colon), &name)
         || !AccountRules::credentialText(decoded.decoded.mid(colon + 1), &password))
         return refuse(QStringLiteral("malformed credentials"));
-    // Repeated failures are answered at once with the time to wait, so
-    // that no worker waits for them. They count per account, whether its
-    // name or its e-mail address was given.
+    // Every check is counted before it is made, per account whether its
+    // name or its e-mail address was given; one that would come too soon is
+    // answered at once with the time to wait, so that no worker waits.
     Account named;
     const QString counted = m_parts.accounts->find(name, &named) == AccountStore::Lookup::Found
         ? QStringLiteral("#%1").arg(named.id)
         : name;
-    const qint64 wait = m_parts.throttle->waitFor(counted, context.remote);
+    SignInThrottle::Attempt attempt;
+    const qint64 wait = m_parts.throttle->admit(counted, context.remote, &attempt);
     if (wait > 0) {
         JsonReply::error(response, 429, QStringLiteral("登录失败次数过多，请稍后再试"));
         response.setHeader("Retry-After", QByteArray::number((wait + 999) / 1000).constData());
@@ -87,12 +88,13 @@ Account AccountApi::authenticate(const HttpRequest& request, HttpAnswer& respons
     Account account;
     switch (m_parts.accounts->authenticate(name, password, &account)) {
     case AccountStore::Lookup::Found:
-        m_parts.throttle->succeeded(counted, context.remote);
+        m_parts.throttle->succeeded(attempt);
         break;
     case AccountStore::Lookup::Absent:
-        m_parts.throttle->failed(counted, context.remote);
+        m_parts.throttle->failed(attempt);
         return refuse(QStringLiteral("unauthorised"));
     case AccountStore::Lookup::Failed:
+        m_parts.throttle->abandoned(attempt);
         unavailable(response, context);
         return Account();
     }

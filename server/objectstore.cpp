@@ -66,63 +66,34 @@ bool ObjectStore::begin(ObjectFile::Writer* writer, const QByteArray& key, const
     return writer->open(m_temporary, meta, error);
 }
 
-ObjectStore::Condition ObjectStore::Condition::fromHeaders(const QByteArray& ifMatch, const QByteArray& ifNoneMatch)
-{
-    // A list of quoted ETags, weak ones compared as strong, or "*".
-    const auto tags = [](const QByteArray& header) {
-        QList<QByteArray> list;
-        for (QByteArray tag : header.split(',')) {
-            tag = tag.trimmed();
-            if (tag.startsWith("W/"))
-                tag = tag.mid(2);
-            if (tag.size() >= 2 && tag.startsWith('"') && tag.endsWith('"'))
-                tag = tag.mid(1, tag.size() - 2);
-            if (!tag.isEmpty())
-                list << tag.toUpper();
-        }
-        return list;
-    };
-    return Condition { tags(ifMatch), tags(ifNoneMatch) };
-}
-
-bool ObjectStore::Condition::holds(const ObjectMeta* current) const
-{
-    const auto names = [current](const QList<QByteArray>& tags) {
-        return current && (tags.contains("*") || tags.contains(current->etag.toUpper()));
-    };
-    return (match.isEmpty() || names(match)) && !names(noneMatch);
-}
-
-bool ObjectStore::finish(ObjectFile::Writer& writer, ObjectMeta* stored, QString* error, const Condition& condition,
-                         bool* unmet)
+ObjectStore::Placing ObjectStore::finish(ObjectFile::Writer& writer, ObjectMeta* stored, QString* error,
+                                         const Condition& condition)
 {
     const QByteArray key = writer.meta().key;
     const QString path = pathFor(key);
     std::lock_guard<std::mutex> keyLock(lockFor(key));
-    if (!condition.match.isEmpty() || !condition.noneMatch.isEmpty()) {
-        std::shared_lock<std::shared_mutex> lock(m_indexMutex);
-        const auto found = m_index.find(key);
-        if (!condition.holds(found == m_index.end() ? nullptr : &found->second)) {
-            if (unmet)
-                *unmet = true;
-            *error = QStringLiteral("a precondition does not hold");
-            return false;
+    if (condition) {
+        ObjectMeta current;
+        const QString refusal = condition(find(key, &current) ? &current : nullptr);
+        if (!refusal.isEmpty()) {
+            *error = refusal;
+            return Placing::Refused;
         }
     }
     if (!QDir().mkpath(QFileInfo(path).path())) {
         *error = QStringLiteral("cannot create the object folder");
-        return false;
+        return Placing::Failed;
     }
     ObjectMeta meta;
     if (!writer.commit(path, &meta, error))
-        return false;
+        return Placing::Failed;
     {
         std::unique_lock<std::shared_mutex> lock(m_indexMutex);
         m_index[key] = meta;
     }
     if (stored)
         *stored = meta;
-    return true;
+    return Placing::Stored;
 }
 
 bool ObjectStore::put(const QByteArray& key, const QByteArray& body, const QByteArray& contentType,
@@ -130,7 +101,17 @@ bool ObjectStore::put(const QByteArray& key, const QByteArray& body, const QByte
 {
     ObjectFile::Writer writer;
     return begin(&writer, key, contentType, owner, error) && writer.append(body.constData(), body.size())
-        && finish(writer, stored, error);
+        && finish(writer, stored, error) == Placing::Stored;
+}
+
+bool ObjectStore::find(const QByteArray& key, ObjectMeta* meta) const
+{
+    std::shared_lock<std::shared_mutex> lock(m_indexMutex);
+    const auto it = m_index.find(key);
+    if (it == m_index.end())
+        return false;
+    *meta = it->second;
+    return true;
 }
 
 bool ObjectStore::get(const QByteArray& key, ObjectMeta* meta, QByteArray* body) const

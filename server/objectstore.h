@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <shared_mutex>
@@ -29,32 +30,25 @@ class ObjectStore
 {
 public:
     enum class Removal { Removed, Absent, Failed };
-
-    // What an upload asks of the object it would replace, from its
-    // If-Match and If-None-Match headers: an ETag it must have, or "*"
-    // that it exist; ETags it must not have, or "*" that there be none.
-    // Empty lists ask nothing.
-    struct Condition
-    {
-        QList<QByteArray> match;
-        QList<QByteArray> noneMatch;
-        static Condition fromHeaders(const QByteArray& ifMatch, const QByteArray& ifNoneMatch);
-        bool holds(const ObjectMeta* current) const;
-    };
+    enum class Placing { Stored, Refused, Failed };
+    // Whether an upload may replace what its key holds at that moment
+    // (null: nothing): empty, or the reason it may not.
+    using Condition = std::function<QString(const ObjectMeta* current)>;
 
     bool open(const QString& root, QString* error);
 
     // An upload as it arrives: begin() starts its file, the caller appends
-    // the bytes to the writer, finish() puts the object in place.
+    // the bytes to the writer, finish() puts the object in place when the
+    // condition, asked while the key's writes are held, lets it (else
+    // Refused, with its reason in error).
     bool begin(ObjectFile::Writer* writer, const QByteArray& key, const QByteArray& contentType,
                const QByteArray& owner, QString* error) const;
-    // The condition is weighed under the key's lock, against the object
-    // then in place; when it does not hold nothing is stored and *unmet
-    // is set.
-    bool finish(ObjectFile::Writer& writer, ObjectMeta* stored, QString* error, const Condition& condition = Condition(),
-                bool* unmet = nullptr);
+    Placing finish(ObjectFile::Writer& writer, ObjectMeta* stored, QString* error,
+                   const Condition& condition = Condition());
     bool put(const QByteArray& key, const QByteArray& body, const QByteArray& contentType, const QByteArray& owner,
              ObjectMeta* stored, QString* error);
+    // What the index knows of an object; false when it does not exist.
+    bool find(const QByteArray& key, ObjectMeta* meta) const;
     // False when the object does not exist (or cannot be read).
     bool get(const QByteArray& key, ObjectMeta* meta, QByteArray* body) const;
     // The object's file, placed at the start of its bytes.

@@ -3,39 +3,66 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <mutex>
 
-// Slows down repeated failed sign-ins of one account (or unknown name)
-// from one address: after freeAttempts failures within the window, each
-// further failure makes the
-// next attempt wait one more second (at most maxDelaySeconds) after it.
-// An attempt that comes sooner is not checked at all: the caller answers
-// it at once with the time left, so that no worker thread waits. A right
-// password clears the count.
+// Slows down password guessing however the guesses arrive. Every password
+// check is let through here first and counted as failed from that moment
+// until it is told how it ended, so checks made at the same time count as
+// if they came one after the other. Two bounds, each as a number of free
+// failures after which each next check waits one second more after the
+// last failure (at most maxDelaySeconds):
+// - one account (or unknown name) from one address: freeAttempts; a right
+//   password clears it;
+// - one account from all addresses that have never signed it in:
+//   freeAccountAttempts. Addresses that signed the account in before are
+//   not held by it, so strangers' guesses slow strangers only.
+// A count is forgotten when its window passes without a failure. A check
+// that would come sooner is not let through: the caller answers it at once
+// with the time left, so that no worker waits.
 class SignInThrottle
 {
 public:
-    // Milliseconds until the next attempt of this name from this address
-    // may be checked; 0: now.
-    qint64 waitFor(const QString& name, const QString& address);
-    void failed(const QString& name, const QString& address);
-    void succeeded(const QString& name, const QString& address);
+    // One password check let through, to be told how it ended.
+    struct Attempt
+    {
+        QString account;
+        QString address;
+        bool stranger = false; // counted in the account's bound too
+    };
+
+    // Lets a check of this account (or name) from this address through and
+    // answers 0, or answers the milliseconds until one may be made.
+    qint64 admit(const QString& account, const QString& address, Attempt* attempt);
+    void failed(const Attempt& attempt);
+    void succeeded(const Attempt& attempt);
+    // The password could not be checked (the database failed).
+    void abandoned(const Attempt& attempt);
 
     static const int freeAttempts = 5;
+    static const int freeAccountAttempts = 20;
     static const int maxDelaySeconds = 10;
     static const int windowSeconds = 900;
+    static const int accountWindowSeconds = 3600;
+    // Addresses remembered per account; the oldest is forgotten first.
+    static const int knownAddresses = 32;
 
 private:
-    struct Record
+    struct Count
     {
         int failures = 0;
         qint64 last = 0; // milliseconds since the epoch
     };
-    static QString key(const QString& name, const QString& address);
+    static QString key(const QString& name);
+    // Milliseconds until the next check may be made.
+    static qint64 waitOf(const Count& count, int free, qint64 now);
+    void forgetOld(qint64 now);
 
     std::mutex m_mutex;
-    QHash<QString, Record> m_records;
+    QHash<QString, Count> m_addresses; // account and address
+    QHash<QString, Count> m_accounts;
+    QHash<QString, QStringList> m_known; // account: addresses, newest last
 };
 
 #endif

@@ -17,16 +17,20 @@ bool ownArea(const QString& account, const QByteArray& key)
     }
     return false;
 }
+
+bool isRoomRecord(const QByteArray& key)
+{
+    const QByteArray name = key.mid(hall.size());
+    return key.startsWith(hall) && !name.contains('/') && name.endsWith(".room.xml");
+}
 } // namespace
 
 bool StorageAccess::allows(const QString& account, Operation operation, const QByteArray& key)
 {
     if (ownArea(account, key))
         return true;
-    if (key.startsWith(hall)) {
-        const bool oneSegment = !key.mid(hall.size()).contains('/');
-        return operation == Operation::Read || (operation == Operation::Write && oneSegment);
-    }
+    if (key.startsWith(hall))
+        return operation == Operation::Read || (operation == Operation::Write && isRoomRecord(key));
     if (key.startsWith(rooms)) {
         if (operation == Operation::Read)
             return true;
@@ -40,6 +44,11 @@ bool StorageAccess::allows(const QString& account, Operation operation, const QB
     if (key.startsWith("ranking/") && key.endsWith(".bot.user.xml") && !key.mid(8).contains('/'))
         return operation == Operation::Read;
     return false;
+}
+
+bool StorageAccess::allowsReplacing(const QString& account, const QByteArray& key, const QByteArray& owner)
+{
+    return !isRoomRecord(key) || (!account.isEmpty() && owner == account.toUtf8());
 }
 
 bool StorageAccess::allowsListing(const QString& account, const QByteArray& prefix)

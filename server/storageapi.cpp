@@ -30,6 +30,44 @@ QByteArray bytes(const std::string& s) { return QByteArray(s.data(), int(s.size(
 const char* const subResources[] = { "acl",       "uploads",  "uploadId", "partNumber", "append",   "position",
                                      "delete",    "symlink",  "tagging",  "restore",    "objectMeta", "location",
                                      "cors",      "lifecycle", "logging", "website",    "referer",  "x-oss-process" };
+
+// Why this account's upload may not replace the object stored now (null:
+// none); empty when it may.
+QString replacing(const QString& account, const ObjectMeta* current)
+{
+    if (!current || StorageAccess::allowsReplacing(account, current->key, current->owner))
+        return QString();
+    return QStringLiteral("The object belongs to the account that made it.");
+}
+
+// Why the object stored now (null: none) is not the one an upload's
+// If-Match names (an ETag, or "*" for any), or is one its If-None-Match
+// names ("*": any at all); empty when the upload may replace it.
+QString unmet(const QByteArray& ifMatch, const QByteArray& ifNoneMatch, const ObjectMeta* current)
+{
+    const auto names = [current](const QByteArray& header) {
+        for (QByteArray tag : header.split(',')) {
+            tag = tag.trimmed();
+            if (tag.startsWith("W/"))
+                tag = tag.mid(2);
+            if (tag.size() >= 2 && tag.startsWith('"') && tag.endsWith('"'))
+                tag = tag.mid(1, tag.size() - 2);
+            if (current && !tag.isEmpty() && (tag == "*" || tag.toUpper() == current->etag.toUpper()))
+                return true;
+        }
+        return false;
+    };
+    if ((!ifMatch.trimmed().isEmpty() && !names(ifMatch)) || names(ifNoneMatch))
+        return QStringLiteral("At least one of the pre-conditions you specified did not hold.");
+    return QString();
+}
+
+// The same for what the key holds now, asked before the body is taken.
+QString replacing(const ObjectStore& store, const QString& account, const QByteArray& key)
+{
+    ObjectMeta current;
+    return replacing(account, store.find(key, &current) ? &current : nullptr);
+}
 } // namespace
 
 StorageApi::StorageApi(const ServerOptions& options, ObjectStore& store, CredentialStore& credentials)
@@ -94,6 +132,12 @@ void StorageApi::handle(const HttpRequest& request, HttpAnswer& response, Reques
         return;
     }
     if (method == "PUT") {
+        // Asked again when the body is in.
+        const QString refusal = replacing(m_store, credential.accountName, key);
+        if (!refusal.isEmpty()) {
+            fail(response, context, 403, QStringLiteral("AccessDenied"), refusal);
+            return;
+        }
         put(request, response, context, key, credential);
     } else if (method == "DELETE") {
         QString error;
@@ -234,7 +278,7 @@ bool StorageApi::take(Upload& upload, RequestContext& context, const char* data,
 }
 
 bool StorageApi::finish(HttpAnswer& response, RequestContext& context, Upload& upload, bool received,
-                        const StorageCredential& credential, ObjectMeta* stored, const ObjectStore::Condition& condition)
+                        const StorageCredential& credential, ObjectMeta* stored, const Precondition& precondition)
 {
     if (upload.tooLarge) {
         fail(response, context, 400, QStringLiteral("EntityTooLarge"), QStringLiteral("The object is larger than this server allows."));
@@ -257,13 +301,25 @@ bool StorageApi::finish(HttpAnswer& response, RequestContext& context, Upload& u
         return false;
     }
     QString error;
-    bool unmet = false;
-    if (!m_store.finish(upload.file, stored, &error, condition, &unmet)) {
-        if (unmet) {
-            fail(response, context, 412, QStringLiteral("PreconditionFailed"),
-                 QStringLiteral("At least one of the pre-conditions you specified did not hold."));
-            return false;
-        }
+    const QString account = credential.accountName;
+    bool preconditionFailed = false;
+    const auto condition = [&](const ObjectMeta* current) {
+        const QString refusal = replacing(account, current);
+        if (!refusal.isEmpty() || !precondition)
+            return refusal;
+        const QString failed = precondition(current);
+        preconditionFailed = !failed.isEmpty();
+        return failed;
+    };
+    switch (m_store.finish(upload.file, stored, &error, condition)) {
+    case ObjectStore::Placing::Stored: break;
+    case ObjectStore::Placing::Refused:
+        if (preconditionFailed)
+            fail(response, context, 412, QStringLiteral("PreconditionFailed"), error);
+        else
+            fail(response, context, 403, QStringLiteral("AccessDenied"), error);
+        return false;
+    case ObjectStore::Placing::Failed:
         fail(response, context, 500, QStringLiteral("InternalError"), QStringLiteral("The object could not be stored: ") + error);
         return false;
     }
@@ -291,11 +347,13 @@ void StorageApi::put(const HttpRequest& request, HttpAnswer& response, RequestCo
         return;
     }
     // An upload replaces only the version it names (If-Match) or none
-    // (If-None-Match: *): weighed as the object is put in place.
-    const ObjectStore::Condition condition = ObjectStore::Condition::fromHeaders(HttpServer::header(request, "If-Match"),
-                                                                                  HttpServer::header(request, "If-None-Match"));
+    // (If-None-Match: *): weighed as the object is put in place, so two
+    // uploads racing on one key cannot both pass.
+    const QByteArray ifMatch = HttpServer::header(request, "If-Match");
+    const QByteArray ifNoneMatch = HttpServer::header(request, "If-None-Match");
     ObjectMeta stored;
-    if (finish(response, context, upload, received, credential, &stored, condition))
+    if (finish(response, context, upload, received, credential, &stored,
+               [&](const ObjectMeta* current) { return unmet(ifMatch, ifNoneMatch, current); }))
         response.status = 200;
 }
 
@@ -332,6 +390,9 @@ bool StorageApi::admitForm(HttpAnswer& response, RequestContext& context,
         return refuse(400, QStringLiteral("InvalidObjectName"), problem, false);
     if (!StorageAccess::allows(credential->accountName, StorageAccess::Operation::Write, key))
         return refuse(403, QStringLiteral("AccessDenied"), QStringLiteral("This credential does not reach the object."), false);
+    problem = replacing(m_store, credential->accountName, key);
+    if (!problem.isEmpty())
+        return refuse(403, QStringLiteral("AccessDenied"), problem, false);
     return true;
 }
 

@@ -2,7 +2,6 @@
 #define STORAGEAPI_H
 
 #include "objectfile.h"
-#include "objectstore.h"
 #include "requestcontext.h"
 
 #include <QByteArray>
@@ -12,8 +11,10 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 
 class CredentialStore;
+class ObjectStore;
 struct ServerOptions;
 struct StorageCredential;
 
@@ -65,9 +66,11 @@ private:
     // Puts a received upload in place, when its credential is still
     // issued, and names its ETag in the answer; false after answering a
     // refusal or a failure.
+    // The upload's own condition on the object it replaces, weighed as it
+    // is put in place: empty, or why it does not hold (answered 412).
+    using Precondition = std::function<QString(const ObjectMeta* current)>;
     bool finish(HttpAnswer& response, RequestContext& context, Upload& upload, bool received,
-                const StorageCredential& credential, ObjectMeta* stored,
-                const ObjectStore::Condition& condition = ObjectStore::Condition());
+                const StorageCredential& credential, ObjectMeta* stored, const Precondition& precondition = Precondition());
     void fail(HttpAnswer& response, RequestContext& context, int status, const QString& code,
               const QString& message, const Fields& extra = Fields());
 

@@ -4079,6 +4079,14 @@
         <source>%1（已删除）</source>
         <translation>%1 (محذوف)</translation>
     </message>
+    <message>
+        <source>“%1”没有记下它来自哪个文档。恢复到“%2”？</source>
+        <translation>لا يذكر «%1» المستند الذي جاء منه. هل تريد استعادته إلى «%2»؟</translation>
+    </message>
+    <message>
+        <source>历史记录</source>
+        <translation>السجل</translation>
+    </message>
 </context>
 <context>
     <name>function</name>

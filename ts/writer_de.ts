@@ -4003,6 +4003,14 @@ Einschalten?</translation>
         <source>%1（已删除）</source>
         <translation>%1 (gelöscht)</translation>
     </message>
+    <message>
+        <source>“%1”没有记下它来自哪个文档。恢复到“%2”？</source>
+        <translation>Bei „%1“ ist nicht vermerkt, aus welchem Dokument es stammt. Nach „%2“ wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>历史记录</source>
+        <translation>Verlauf</translation>
+    </message>
 </context>
 <context>
     <name>function</name>

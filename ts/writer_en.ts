@@ -4003,6 +4003,14 @@ Switch it on?</translation>
         <source>%1（已删除）</source>
         <translation>%1 (deleted)</translation>
     </message>
+    <message>
+        <source>“%1”没有记下它来自哪个文档。恢复到“%2”？</source>
+        <translation>“%1” does not record which document it came from. Restore it to “%2”?</translation>
+    </message>
+    <message>
+        <source>历史记录</source>
+        <translation>History</translation>
+    </message>
 </context>
 <context>
     <name>function</name>

@@ -4003,6 +4003,14 @@ Si su texto no es dialogado o no está seguro, ¡no active esta opción!
         <source>%1（已删除）</source>
         <translation>%1 (eliminado)</translation>
     </message>
+    <message>
+        <source>“%1”没有记下它来自哪个文档。恢复到“%2”？</source>
+        <translation>«%1» no indica de qué documento procede. ¿Restaurarlo en «%2»?</translation>
+    </message>
+    <message>
+        <source>历史记录</source>
+        <translation>Historial</translation>
+    </message>
 </context>
 <context>
     <name>function</name>

@@ -4003,6 +4003,14 @@ L'activer ?</translation>
         <source>%1（已删除）</source>
         <translation>%1 (supprimé)</translation>
     </message>
+    <message>
+        <source>“%1”没有记下它来自哪个文档。恢复到“%2”？</source>
+        <translation>« %1 » n’indique pas de quel document il provient. Le restaurer dans « %2 » ?</translation>
+    </message>
+    <message>
+        <source>历史记录</source>
+        <translation>Historique</translation>
+    </message>
 </context>
 <context>
     <name>function</name>

@@ -4003,6 +4003,14 @@ Attivarlo?</translation>
         <source>%1（已删除）</source>
         <translation>%1 (eliminato)</translation>
     </message>
+    <message>
+        <source>“%1”没有记下它来自哪个文档。恢复到“%2”？</source>
+        <translation>«%1» non indica da quale documento proviene. Ripristinarlo in «%2»?</translation>
+    </message>
+    <message>
+        <source>历史记录</source>
+        <translation>Cronologia</translation>
+    </message>
 </context>
 <context>
     <name>function</name>

@@ -3984,6 +3984,14 @@ Copyright © Penlark 開発者</translation>
         <source>%1（已删除）</source>
         <translation>%1（削除済み）</translation>
     </message>
+    <message>
+        <source>“%1”没有记下它来自哪个文档。恢复到“%2”？</source>
+        <translation>「%1」には元の文書が記録されていません。「%2」に復元しますか？</translation>
+    </message>
+    <message>
+        <source>历史记录</source>
+        <translation>履歴</translation>
+    </message>
 </context>
 <context>
     <name>function</name>

@@ -3984,6 +3984,14 @@ Copyright © Penlark 개발자</translation>
         <source>%1（已删除）</source>
         <translation>%1 (삭제됨)</translation>
     </message>
+    <message>
+        <source>“%1”没有记下它来自哪个文档。恢复到“%2”？</source>
+        <translation>“%1”에는 어느 문서에서 왔는지 기록되어 있지 않습니다. “%2”에 복원할까요?</translation>
+    </message>
+    <message>
+        <source>历史记录</source>
+        <translation>기록</translation>
+    </message>
 </context>
 <context>
     <name>function</name>

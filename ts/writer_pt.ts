@@ -4003,6 +4003,14 @@ Ligar?</translation>
         <source>%1（已删除）</source>
         <translation>%1 (eliminado)</translation>
     </message>
+    <message>
+        <source>“%1”没有记下它来自哪个文档。恢复到“%2”？</source>
+        <translation>“%1” não indica de que documento veio. Restaurar em “%2”?</translation>
+    </message>
+    <message>
+        <source>历史记录</source>
+        <translation>Histórico</translation>
+    </message>
 </context>
 <context>
     <name>function</name>

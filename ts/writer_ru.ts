@@ -4022,6 +4022,14 @@
         <source>%1（已删除）</source>
         <translation>%1 (удалён)</translation>
     </message>
+    <message>
+        <source>“%1”没有记下它来自哪个文档。恢复到“%2”？</source>
+        <translation>Для «%1» не записано, из какого документа он взят. Восстановить в «%2»?</translation>
+    </message>
+    <message>
+        <source>历史记录</source>
+        <translation>История</translation>
+    </message>
 </context>
 <context>
     <name>function</name>

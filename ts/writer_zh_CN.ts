@@ -3968,6 +3968,14 @@
         <source>%1（已删除）</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>“%1”没有记下它来自哪个文档。恢复到“%2”？</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>历史记录</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>function</name>

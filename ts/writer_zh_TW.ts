@@ -3984,6 +3984,14 @@
         <source>%1（已删除）</source>
         <translation>%1（已刪除）</translation>
     </message>
+    <message>
+        <source>“%1”没有记下它来自哪个文档。恢复到“%2”？</source>
+        <translation>「%1」沒有記下它來自哪個文件。恢復到「%2」？</translation>
+    </message>
+    <message>
+        <source>历史记录</source>
+        <translation>歷史記錄</translation>
+    </message>
 </context>
 <context>
     <name>function</name>

@@ -17,21 +17,52 @@ Item {
     readonly property alias count: historyModel.count
     readonly property alias model: historyModel
     readonly property alias keptModel: keptModel
-    readonly property bool loaded: historyModel.loaded && keptModel.loaded
+    readonly property bool loaded: found === 2 && historyModel.loaded && keptModel.loaded
 
     signal restored(url document)
 
     // The copy whose text the preview shows; empty shows none (nor one of
     // another document).
     property url chosen: ""
-    onDocumentChanged: chosen = ""
+    onDocumentChanged: {
+        chosen = ""
+        findFilters()
+    }
     readonly property string preview: String(chosen) === "" ? "" : files.historyPreview(chosen)
     // Counts the copies made while the page shows (a restore keeps one).
     property int revision: 0
-    readonly property var filters: page.filtersIn(files.historyPath, revision)
-    readonly property var keptFilters: page.filtersIn(files.keptCopiesPath(), revision)
-    function filtersIn(folder, revision) {
-        return String(page.document) === "" ? ["*---*.txt", "*---*.md"] : files.historyFilters(page.document, folder)
+    onRevisionChanged: findFilters()
+    Component.onCompleted: findFilters()
+    // The names of the document's copies in the two folders, found off the
+    // interface thread (thousands of copies take a while); nothing is
+    // listed until they are.
+    property var filters: ["\u0001"]
+    property var keptFilters: ["\u0001"]
+    property int ticket: 0
+    property int found: 0
+    function findFilters() {
+        ticket++
+        found = 0
+        if (String(page.document) === "") {
+            filters = keptFilters = ["*---*.txt", "*---*.md"]
+            found = 2
+            return
+        }
+        files.findHistoryFilters(page.document, files.historyPath, ticket)
+        files.findHistoryFilters(page.document, files.keptCopiesPath(), ticket)
+    }
+    Connections {
+        target: files
+        function onHistoryFiltersFound(document, folder, ticket, filters) {
+            if (ticket !== page.ticket)
+                return
+            if (String(folder) === String(files.historyPath))
+                page.filters = filters
+            else
+                page.keptFilters = filters
+            page.found++
+        }
+        function onHistoryPathChanged() { page.findFilters() }
     }
 
     // The tab that holds the document, if one does.
@@ -59,8 +90,8 @@ Item {
             if (text === undefined || !editor.document.restoreText(text))
                 return false
             page.revision++
-            // A tab whose file is gone writes it anew.
-            if (!(functions.isFileExist(target) ? editor.save() : editor.document.saveAs(target)))
+            // A tab whose file is gone writes it anew, its book too.
+            if (!(functions.isFileExist(target) ? editor.save() : files.historyPlace(target) && editor.document.saveAs(target)))
                 return false
         } else {
             var restored = files.restoreHistory(copy, target)

@@ -155,12 +155,9 @@ wordsType count::countString(const QString& input, bool dialogue, const QList<QS
         }
         if (c == '\n' || c == 0x2029) {
             // A run of punctuation ends with its line, as it does at the
-            // end of a line counted alone. A paragraph separator inside a
-            // line is a line break the document does not make: each one
-            // counts the paragraph a line of its own would, empty or not.
-            if (c == 0x2029)
-                ++result.Paragraphs;
-            paragraphPending = c == '\n';
+            // end of a line counted alone. A paragraph separator is a line
+            // break as a line feed is: one at the end adds nothing.
+            paragraphPending = true;
             inNumber = false;
             inWord = false;
             inPunctuation = false;

@@ -28,6 +28,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QCryptographicHash>
+#include <QPointer>
+#include <QThreadPool>
 #include <QSet>
 #include <QSettings>
 #include <QTextCodec>
@@ -77,7 +79,8 @@ bool pushRecent(const char* key, const QString& path)
 }
 const QString kIndexFile = QStringLiteral("index.txt");
 
-// Every question here asks to delete: No is the answer Enter gives.
+// Every question here asks before a delete or a write: No is the answer
+// Enter gives.
 int defaultQuestion(const QString& title, const QString& text)
 {
     return QMessageBox::question(nullptr, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
@@ -974,7 +977,22 @@ void files::showFileHistory(const QString& url) { logDebug(lcFiles) << url; }
 
 QStringList files::historyFilters(const QUrl& document, const QUrl& folder)
 {
-    return HistoryRestore::filters(document, folder.isEmpty() ? global::historyPath() : folder.toLocalFile());
+    return HistoryRestore::filters(document, folder.isEmpty() ? global::historyPath() : folder.toLocalFile(), global::documentPath());
+}
+
+void files::findHistoryFilters(const QUrl& document, const QUrl& folder, int ticket)
+{
+    const QString where = folder.isEmpty() ? global::historyPath() : folder.toLocalFile(), library = global::documentPath();
+    // Thousands of copies take a while to list: on a worker thread, the
+    // answer back on this one (unless this object is gone by then).
+    const QPointer<files> self(this);
+    QThreadPool::globalInstance()->start([self, document, folder, ticket, where, library] {
+        const QStringList filters = HistoryRestore::filters(document, where, library);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, document, folder, ticket, filters] {
+            if (self)
+                emit self->historyFiltersFound(document, folder, ticket, filters);
+        }, Qt::QueuedConnection);
+    });
 }
 
 QUrl files::keptCopiesPath() const
@@ -988,10 +1006,29 @@ QString files::historySource(const QUrl& copy) { return HistoryRestore::source(c
 QUrl files::historyDocument(const QUrl& copy, const QUrl& preferred)
 {
     QString reason;
-    const QUrl document = HistoryRestore::documentOf(copy, preferred, &reason);
+    bool unknown = false;
+    const QUrl document = HistoryRestore::documentOf(copy, preferred, &reason, &unknown);
     if (document.isEmpty())
         message::show(Message::Error, tr("未恢复：") + reason, 5000);
+    // Never silently into a document that merely shares the copy's name.
+    if (unknown && !document.isEmpty()) {
+        const QString place = QDir(LibraryPath::root()).relativeFilePath(document.toLocalFile());
+        const QString question = tr("“%1”没有记下它来自哪个文档。恢复到“%2”？")
+                                     .arg(FileNameCodec::shown(QFileInfo(copy.toLocalFile()).fileName()), FileNameCodec::shown(place));
+        if (questionHandler()(tr("历史记录"), question) != QMessageBox::Yes)
+            return QUrl();
+    }
     return document;
+}
+
+bool files::historyPlace(const QUrl& document)
+{
+    QString reason;
+    bool bookBack = false;
+    if (document.isLocalFile() && HistoryRestore::makePlace(document.toLocalFile(), &reason, &bookBack))
+        return true;
+    message::show(Message::Error, tr("恢复失败：%1").arg(document.toLocalFile()) + QStringLiteral(" (") + reason + QLatin1Char(')'), 5000);
+    return false;
 }
 
 QVariant files::historyText(const QUrl& copy)

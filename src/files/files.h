@@ -123,6 +123,9 @@ public:
     // how); failures are told.
     // folder: where the copies are (the history folder when empty).
     Q_INVOKABLE static QStringList historyFilters(const QUrl& document, const QUrl& folder = QUrl());
+    // The same, found off the interface thread: historyFiltersFound tells
+    // them with the ticket given.
+    Q_INVOKABLE void findHistoryFilters(const QUrl& document, const QUrl& folder, int ticket);
     // Where copies of unsaved text go that the history cannot take; empty
     // when the program keeps none.
     Q_INVOKABLE QUrl keptCopiesPath() const;
@@ -135,6 +138,9 @@ public:
     // own form, after a snapshot of its current text. False (with a
     // notice) when anything fails; the document is then unchanged.
     Q_INVOKABLE bool restoreHistory(const QUrl& snapshot, const QUrl& document);
+    // Before a restore through a tab whose file is gone: its book made
+    // again when it went too (told when it cannot be).
+    Q_INVOKABLE bool historyPlace(const QUrl& document);
 
     // Import and export.
     Q_INVOKABLE void importNotesDir(const QUrl& url, const QUrl& localPath = QUrl());
@@ -191,6 +197,7 @@ signals:
     void cloudTipsChanged(const QString& cloudTips);
     void closeFile(const QUrl& file);
     void historyPathChanged(const QUrl& historyPath);
+    void historyFiltersFound(const QUrl& document, const QUrl& folder, int ticket, const QStringList& filters);
     void rootUrlChanged(const QUrl& rootUrl);
     void noteRootUrlChanged(const QUrl& noteRootUrl);
     void fileSystemIndexChanged();

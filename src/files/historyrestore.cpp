@@ -39,9 +39,9 @@ QStringList documentBases(const QString& path)
 }
 
 // The copies in folder that no note names, by file name.
-QStringList unnoted(const QString& folder)
+QStringList unnoted(const QString& folder, const QString& library)
 {
-    const QStringList noted = CopyRecords::read(folder, global::documentPath()).keys();
+    const QMap<QString, QString> noted = CopyRecords::read(folder, library);
     QStringList names;
     for (const QString& name : QDir(folder).entryList(QDir::Files)) {
         if (!copyBase(name).isEmpty() && !noted.contains(name))
@@ -101,12 +101,12 @@ QString escaped(const QString& name)
 
 } // namespace
 
-QStringList HistoryRestore::filters(const QUrl& document, const QString& folder)
+QStringList HistoryRestore::filters(const QUrl& document, const QString& folder, const QString& library)
 {
     const QString path = document.toLocalFile();
-    QStringList names = CopyRecords::copiesOf(folder, path, global::documentPath());
+    QStringList names = CopyRecords::copiesOf(folder, path, library);
     const QStringList bases = documentBases(path);
-    for (const QString& name : unnoted(folder)) {
+    for (const QString& name : unnoted(folder, library)) {
         if (bases.contains(copyBase(name)))
             names << name;
     }
@@ -117,8 +117,9 @@ QStringList HistoryRestore::filters(const QUrl& document, const QString& folder)
     return out.isEmpty() ? QStringList { QStringLiteral("\u0001") } : out;
 }
 
-QUrl HistoryRestore::documentOf(const QUrl& copy, const QUrl& preferred, QString* reason)
+QUrl HistoryRestore::documentOf(const QUrl& copy, const QUrl& preferred, QString* reason, bool* unknown)
 {
+    *unknown = false;
     bool deleted = false;
     const QString noted = CopyRecords::sourceOf(copy.toLocalFile(), global::documentPath(), &deleted);
     // A deleted document's copy goes back only to its own place while no
@@ -140,6 +141,8 @@ QUrl HistoryRestore::documentOf(const QUrl& copy, const QUrl& preferred, QString
         *reason = QCoreApplication::translate("files", "无法确定“%1”属于哪个文档").arg(QFileInfo(copy.toLocalFile()).fileName());
         return QUrl();
     }
+    // Its name is all that is known of it: the writer confirms where it goes.
+    *unknown = true;
     if (preferred.isLocalFile() && documentBases(preferred.toLocalFile()).contains(base))
         return preferred;
     const QStringList fits = documentsNamed(base);
@@ -202,8 +205,9 @@ bool HistoryRestore::restoreInto(const QUrl& copy, const QString& path, QString*
     // and its copies are its own again. The copy's paragraph separators are
     // written back as they are, its other line breaks with the file's line end.
     const bool back = !QFileInfo::exists(path);
-    const QString folder = QFileInfo(path).absolutePath();
-    const bool bookBack = !QFileInfo::exists(folder) && LibraryPath::contains(folder);
+    bool bookBack = false;
+    if (!makePlace(path, &reason, &bookBack))
+        return false;
     QByteArray ends = form.lineEnds(text);
     ends.replace(char(TextFileForm::LineEnd::Lf), char(form.lineEnd()));
     const bool separators = ends.contains(char(TextFileForm::LineEnd::ParagraphSeparator));
@@ -212,13 +216,30 @@ bool HistoryRestore::restoreInto(const QUrl& copy, const QString& path, QString*
         reason = written.error;
         return false;
     }
+    // The book made again is the one deleted: the copies of its index
+    // from that deletion are its own again (its index is empty, no other
+    // document).
+    const QString index = QFileInfo(path).absolutePath() + QStringLiteral("/index.txt");
+    if (back)
+        CopyRecords::restored(copy.toLocalFile(), global::documentPath(), bookBack && index != path ? index : QString());
+    failed.dismiss();
+    return true;
+}
+
+bool HistoryRestore::makePlace(const QString& path, QString* reason, bool* bookBack)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    *bookBack = !QFileInfo::exists(folder) && LibraryPath::contains(folder);
+    if (!*bookBack)
+        return true;
+    if (!QDir().mkpath(folder)) {
+        *reason = QCoreApplication::translate("LibraryPath", "无法新建文件夹：") + folder;
+        return false;
+    }
     // A book made again is a book: a folder with its index.
     const QString index = folder + QStringLiteral("/index.txt");
-    if (bookBack && !LibraryPath::taken(index) && !LibraryPath::createEmptyFile(index))
+    if (index != path && !LibraryPath::taken(index) && !LibraryPath::createEmptyFile(index))
         logWarning(lcFiles) << "the index of the book made again for" << path << "cannot be made";
-    if (back)
-        CopyRecords::restored(copy.toLocalFile(), global::documentPath());
-    failed.dismiss();
     return true;
 }
 
@@ -229,7 +250,7 @@ void HistoryRestore::adoptOldCopies(const QString& from)
     if (documentsNamed(base).size() != 1)
         return;
     for (const QString& folder : folders()) {
-        for (const QString& name : unnoted(folder)) {
+        for (const QString& name : unnoted(folder, global::documentPath())) {
             if (copyBase(name) == base)
                 CopyRecords::note(folder + QLatin1Char('/') + name, from, global::documentPath());
         }
@@ -255,5 +276,6 @@ QString HistoryRestore::source(const QUrl& copy)
     if (noted.isEmpty())
         return QString();
     const QString shown = FileNameCodec::shown(LibraryPath::contains(noted) ? QDir(LibraryPath::root()).relativeFilePath(noted) : noted);
-    return deleted ? QCoreApplication::translate("files", "%1（已删除）").arg(shown) : shown;
+    // Deleted in the program, or gone by another's hand.
+    return deleted || !QFileInfo::exists(noted) ? QCoreApplication::translate("files", "%1（已删除）").arg(shown) : shown;
 }

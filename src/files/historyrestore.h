@@ -20,19 +20,22 @@ public:
     // copies noted as its, and the old copies without a note whose name
     // is the one the document's copies get (a book's index also the old
     // "index" ones); wildcard characters match only themselves. None: a
-    // filter that matches nothing.
-    static QStringList filters(const QUrl& document, const QString& folder);
+    // filter that matches nothing. Reads files only (library: the document
+    // folder): it may run on a worker thread.
+    static QStringList filters(const QUrl& document, const QString& folder, const QString& library);
     // The document a copy is of: the one noted for it (also when it was
-    // deleted since, while no other document stands at its path); for a copy without a note, preferred (the document
-    // whose history lists it) when the copy's name fits it, else the only
-    // document in the library whose copies it names, else, when none is
-    // left, a new one of that name in the library's root. Empty, with the
-    // reason, when several documents fit or a book's is not known.
+    // deleted since, while no other document stands at its path). A copy
+    // without a note is known by its name only (unknown: the writer is to
+    // confirm the path): preferred (the document whose history lists it)
+    // when the copy's name fits it, else the only document in the library
+    // whose copies it names, else, when none is left, a new one of that
+    // name in the library's root. Empty, with the reason, when several
+    // documents fit or a book's is not known.
     // Where the copy's document is, as the writer reads it: its path in
     // the document folder (else its whole path), marked when it was
-    // deleted; empty for a copy without a note.
+    // gone (deleted here or elsewhere); empty for a copy without a note.
     static QString source(const QUrl& copy);
-    static QUrl documentOf(const QUrl& copy, const QUrl& preferred, QString* reason);
+    static QUrl documentOf(const QUrl& copy, const QUrl& preferred, QString* reason, bool* unknown);
     // The copy's text as the editor holds it: read in the copy's own form
     // (encoding, mark, kept bytes), line breaks as "\n". Null when it
     // cannot be read, with the reason.
@@ -43,6 +46,10 @@ public:
     // notice for the writer when anything fails; the document is then
     // unchanged. keptBefore: a text was there and is in the history.
     static bool restoreInto(const QUrl& copy, const QString& path, QString* notice, bool* keptBefore);
+    // Before a restore writes the document at path (also through its tab):
+    // its book, when gone, is made again at its path with its index.
+    // bookBack: it was. False, with the reason, when it cannot be made.
+    static bool makePlace(const QString& path, QString* reason, bool* bookBack);
     // Before the document at from is renamed: its old copies without a
     // note, when no other document's copies have their name, are noted as
     // its, so that they follow it.

@@ -21,6 +21,8 @@ struct LeasedFile {
         fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
         return fd >= 0 && ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0;
     }
+    // Someone's open waits for it (the lease is being broken).
+    bool asked() const { return fd >= 0 && ::fcntl(fd, F_GETLEASE) != F_WRLCK; }
     void release()
     {
         if (fd >= 0)

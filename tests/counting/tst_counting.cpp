@@ -152,10 +152,13 @@ private slots:
         QTest::newRow("leading break") << "\nb" << false << d << QVector<int>{ 0, 1, 0, 0, 0, 0, 2 } << none;
         QTest::newRow("paragraph separator") << QString("a") + QChar(0x2029) + "b" << false << d
                                              << QVector<int>{ 0, 2, 0, 0, 0, 0, 2 } << none;
+        QTest::newRow("paragraph separator at the end") << QString("a") + QChar(0x2029) << false << d << QVector<int>{ 0, 1, 0, 0, 0, 0, 1 } << none;
+        QTest::newRow("paragraph separator beside line ends") << QString("x") + QChar(0x2029) + "\ny\n" + QChar(0x2029) << false << d
+                                                              << QVector<int>{ 0, 2, 0, 0, 0, 0, 2 } << none;
         // Characters the editor keeps as their UTF-8 bytes count as themselves; a stray byte as one character.
         const auto kept = [](std::initializer_list<ushort> bytes) { QString t; for (ushort b : bytes) t += QChar(ushort(0xdc00 | b)); return t; };
         QTest::newRow("kept paragraph separator") << "a" + kept({ 0xe2, 0x80, 0xa9 }) + "b" << false << d << QVector<int>{ 0, 2, 0, 0, 0, 0, 2 } << none;
-        QTest::newRow("two kept paragraph separators") << "one" + kept({ 0xe2, 0x80, 0xa9, 0xe2, 0x80, 0xa9 }) + "two" << false << d << QVector<int>{ 0, 2, 0, 0, 0, 0, 3 } << none;
+        QTest::newRow("two kept paragraph separators") << "one" + kept({ 0xe2, 0x80, 0xa9, 0xe2, 0x80, 0xa9 }) + "two" << false << d << QVector<int>{ 0, 2, 0, 0, 0, 0, 2 } << none;
         QTest::newRow("kept frame mark") << "a" + kept({ 0xef, 0xb7, 0x90 }) << false << d << QVector<int>{ 1, 1, 0, 0, 0, 0, 1 } << none;
         QTest::newRow("punctuation around a kept paragraph separator") << "a!" + kept({ 0xe2, 0x80, 0xa9 }) + "!b" << false << d << QVector<int>{ 0, 2, 0, 0, 0, 2, 2 } << none;
         QTest::newRow("punctuation around a line feed") << "a!\n!b" << false << d << QVector<int>{ 0, 2, 0, 0, 0, 2, 2 } << none;

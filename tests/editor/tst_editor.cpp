@@ -27,6 +27,8 @@
 #include "i18n/i18n.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -139,6 +141,15 @@ public:
     // Another program's lease on the file: the document's read waits.
     Q_INVOKABLE bool holdRead(const QString& url) { return m_lease.take(QUrl(url).toLocalFile()); }
     Q_INVOKABLE void releaseRead() { m_lease.release(); }
+    Q_INVOKABLE bool readWaiting() const { return m_lease.asked(); }
+    // An input method's commit, and a text on the clipboard, as the writer's keys bring them.
+    Q_INVOKABLE void commit(const QString& text) const
+    {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QCoreApplication::sendEvent(QGuiApplication::focusObject(), &event);
+    }
+    Q_INVOKABLE void setClipboard(const QString& text) const { QGuiApplication::clipboard()->setText(text); }
     bool m_appended = false;
     LeasedFile m_lease;
     // Holds the document writer before each write while held (the hook

@@ -1081,20 +1081,32 @@ private slots:
             }
             if (theirs == book) // a change it is
                 theirs.prepend(line(QStringLiteral("新"))), kept.prepend(-1);
-            // Where the marker goes (in the document and in the file), the writer's typing that stays, and the end
+            // Where the marker goes (in the document and in the file), with the writer's typing: the writer's line,
+            // or its successor in a changed hunk (same index, the last when fewer; the column clamped, or its
+            // end), or for a line removed outright the end of the nearest line before it both hold; and the end
             // the Enter makes: the line's own, or for a last line without one the file's most frequent.
-            int place = 0, head = 0, best = -1, counts[3] = { 0, 0, 0 }, first = -1;
+            int place = 0, head = 0, best = -1, counts[3] = { 0, 0, 0 }, first = -1, previous = -1, next = theirs.size();
             QString own, end;
+            QVector<int> offsets, raws;
             for (int i = 0, offset = 0, raw = 0; i < theirs.size(); offset += normalised(theirs.at(i)).size(), raw += theirs.at(i).size(), ++i) {
+                offsets << offset, raws << raw;
                 const QString lineEnd = theirs.at(i).mid(bare(theirs.at(i)).size());
                 for (int e = 0; e < 3; ++e)
                     counts[e] += lineEnd == ends[e] && (first >= 0 || (first = e) >= 0);
-                if (kept.at(i) == writer)
-                    place = offset + column, head = raw + column, best = writer, own = QStringLiteral("Qu"), end = lineEnd;
-                else if (kept.at(i) >= 0 && kept.at(i) < writer && kept.at(i) > best)
-                    place = offset + bare(theirs.at(i)).size(), head = raw + bare(theirs.at(i)).size(), best = kept.at(i), end = lineEnd;
-                else if (best < 0)
-                    end = lineEnd;
+                if (kept.at(i) >= 0 && kept.at(i) <= writer)
+                    previous = i;
+                if (kept.at(i) > writer && next == theirs.size())
+                    next = i;
+            }
+            const int index = writer - (previous >= 0 ? kept.at(previous) + 1 : 0), count = next - previous - 1;
+            const int successor = previous >= 0 && kept.at(previous) == writer ? previous : count > 0 ? previous + 1 + qMin(index, count - 1) : -1;
+            if (successor >= 0) {
+                const int length = bare(theirs.at(successor)).size();
+                const int at = column == bare(book.at(writer)).size() ? length : qMin(column, length);
+                place = offsets.at(successor) + at, head = raws.at(successor) + at, best = writer, end = theirs.at(successor).mid(length);
+            } else if (previous >= 0) {
+                place = offsets.at(previous) + bare(theirs.at(previous)).size(), head = raws.at(previous) + bare(theirs.at(previous)).size();
+                best = kept.at(previous), end = theirs.at(previous).mid(bare(theirs.at(previous)).size());
             }
             if (best < 0)
                 end = theirs.first().mid(bare(theirs.first()).size());
@@ -1118,6 +1130,80 @@ private slots:
                     && QRegularExpression(QStringLiteral("^(\r\n|\r|\n|\u2029)?\u3000*Nx") + (best < 0 ? QRegularExpression::escape(end) : QString()) + QStringLiteral("$")).match(made).hasMatch()
                     && saved.size() >= before.size() + file.size() - head,
                 qPrintable(where + QStringLiteral(": ") + QString::fromLatin1(saved.toUtf8().toPercentEncoding())));
+        }
+        // Then at a writer's pace: words typed at the end of the book with spaces, pauses, saves and now and then an
+        // Enter, while another program changes the lines before the writer's every 0.5 to 2 s (never one holding the
+        // writer's words). Every word is whole, in order, in the chapter, and so is every other line of the other
+        // program's last version.
+        for (quint32 seed = 1; seed <= quint32(environmentNumber("PENLARK_RELOAD_PACE_SEEDS", 2)); ++seed) {
+            QRandomGenerator random(seed + 1000);
+            QStringList book;
+            for (int i = 0; i < 30; ++i)
+                book << QStringLiteral("　　第%1行，山河远阔。").arg(i);
+            const QString path = m_folder + QStringLiteral("/pace%1.txt").arg(seed), where = QStringLiteral("pace seed %1").arg(seed);
+            QVERIFY(page.open(&m_engine, path, book.join(QLatin1Char('\n')) + QLatin1Char('\n')));
+            QVERIFY(QMetaObject::invokeMethod(page.document, "gotoEnd"));
+            auto* document = qobject_cast<LazyTextDocument*>(page.document);
+            QString last;
+            QElapsedTimer clock;
+            clock.start();
+            qint64 next = random.bounded(500, 2001);
+            const auto otherProgram = [&] {
+                if (clock.elapsed() < next)
+                    return;
+                next = clock.elapsed() + random.bounded(500, 2001);
+                document->waitForSaves(); // its read and write come between two of the editor's
+                QStringList lines = QString::fromUtf8(readTestFile(path)).split(QLatin1Char('\n'));
+                int writers = 0;
+                while (writers < lines.size() - 1 && !lines.at(writers).contains(QLatin1String("Qz")))
+                    ++writers;
+                const int at = random.bounded(writers), kind = writers > 10 ? random.bounded(3) : 0;
+                if (kind == 0)
+                    lines.insert(at, QStringLiteral("新%1").arg(clock.elapsed()));
+                else if (kind == 1)
+                    lines.removeAt(at);
+                else
+                    lines[at] = QStringLiteral("改%1").arg(clock.elapsed());
+                last = lines.join(QLatin1Char('\n'));
+                QSaveFile file(path);
+                QVERIFY(file.open(QIODevice::WriteOnly) && file.write(last.toUtf8()) && file.commit());
+            };
+            const auto pause = [&](int ms) {
+                QElapsedTimer paused;
+                paused.start();
+                do {
+                    QTest::qWait(qMin(20, ms));
+                    otherProgram();
+                } while (paused.elapsed() < ms);
+            };
+            QStringList words;
+            while (clock.elapsed() < 8000) {
+                words << QStringLiteral("Qz%1w").arg(words.size()) + QString(random.bounded(1, 5), QLatin1Char('a' + char(random.bounded(26))));
+                for (const QChar c : words.last()) {
+                    QTest::keyClick(page.window.data(), c.toLatin1());
+                    pause(random.bounded(60, 180));
+                }
+                const int then = random.bounded(10);
+                QTest::keyClick(page.window.data(), then == 0 ? Qt::Key_Return : Qt::Key_Space);
+                if (then <= 1) // an Enter is saved at once, as Ctrl+S is
+                    QVERIFY(QMetaObject::invokeMethod(page.document, "save"));
+                else if (then == 2)
+                    pause(random.bounded(300, 1500));
+            }
+            // Settled: the last change read, and the writer's text saved.
+            pause(2500);
+            QVERIFY(QTest::qWaitFor([&] {
+                QMetaObject::invokeMethod(page.document, "save");
+                return !document->loading() && !document->isModified() && QString::fromUtf8(readTestFile(path)) == document->allText();
+            }, 10000));
+            const QString chapter = document->allText();
+            for (int w = 0, from = 0; w < words.size(); ++w) {
+                from = chapter.indexOf(words.at(w), from);
+                QVERIFY2(from >= 0, qPrintable(where + QStringLiteral(": ") + words.at(w) + QStringLiteral(" in ") + chapter.right(300)));
+            }
+            const QStringList lines = chapter.split(QLatin1Char('\n'));
+            for (const QString& line : last.split(QLatin1Char('\n')))
+                QVERIFY2(line.contains(QLatin1String("Qz")) || line.trimmed().isEmpty() || lines.contains(line), qPrintable(where + QStringLiteral(": ") + line));
         }
     }
 

@@ -34,6 +34,8 @@
 #include <QtEndian>
 
 #include <malloc.h>
+#include <functional>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -296,6 +298,189 @@ const QStringList& readerTypes()
     static const QStringList types = {QStringLiteral("docx"), QStringLiteral("odt"), QStringLiteral("fodt"),
                                       QStringLiteral("rtf")};
     return types;
+}
+
+// A paragraph, with text or empty, or a table, for the randomised run of
+// table shapes. A cell holds paragraphs and at most one nested table, before
+// its last paragraph, as word processors save them.
+struct Shape {
+    bool table = false;
+    QString text;
+    std::vector<std::vector<std::vector<Shape>>> rows;
+};
+
+// Shapes drawn around the bound the limits set: tables empty, with a
+// heading row, with late or scattered text, nested, and bare paragraphs
+// before, inside and after them, now and then a flood.
+class ShapeDrawer
+{
+public:
+    explicit ShapeDrawer(quint32 seed) : m_random(seed) {}
+
+    std::vector<Shape> document()
+    {
+        std::vector<Shape> items;
+        for (int n = 1 + m_random.bounded(8); n > 0; --n) {
+            const int kind = m_random.bounded(8);
+            if (kind < 3) {
+                items.push_back(paragraph(100));
+            } else if (kind < 5) {
+                const int bare = kind == 3 ? 1 + m_random.bounded(8) : 10 + m_random.bounded(120);
+                items.insert(items.end(), bare, Shape());
+            } else {
+                items.push_back(table(0));
+                items.push_back(paragraph(50)); // what ends an RTF table
+            }
+        }
+        return items;
+    }
+
+private:
+    Shape paragraph(int textPercent)
+    {
+        Shape shape;
+        if (int(m_random.bounded(100)) < textPercent)
+            shape.text = QStringLiteral("t%1").arg(++m_texts);
+        return shape;
+    }
+
+    Shape table(int depth)
+    {
+        static const int textPercents[] = {0, 0, 3, 30, 100};
+        const int textPercent = textPercents[m_random.bounded(5)];
+        const bool heading = m_random.bounded(4) == 0, late = m_random.bounded(4) == 0;
+        const int columns = 1 + m_random.bounded(5), rows = 1 + m_random.bounded(m_random.bounded(4) ? 6 : 45);
+        Shape shape;
+        shape.table = true;
+        for (int r = 0; r < rows; ++r) {
+            shape.rows.emplace_back();
+            for (int c = 0; c < columns; ++c) {
+                std::vector<Shape> cell;
+                const int kind = m_random.bounded(10);
+                if (kind == 7)
+                    cell.insert(cell.end(), 1 + m_random.bounded(m_random.bounded(6) ? 3 : 80), paragraph(textPercent));
+                else if (kind == 8 && depth == 0)
+                    cell.push_back(table(1));
+                cell.push_back(paragraph((heading && r == 0) || (late && r == rows - 1 && c == columns - 1) ? 100 : textPercent));
+                shape.rows.back().push_back(cell);
+            }
+        }
+        return shape;
+    }
+
+    QRandomGenerator m_random;
+    int m_texts = 0;
+};
+
+// The empty-paragraph rule, walked in reading order over a shape: each
+// paragraph with text licenses four empty ones beyond the allowance; an empty
+// cell waits while its table (and every table around it) has no text yet, is
+// forgiven once text comes, and counts as an empty paragraph if its table
+// closes without; every other empty paragraph counts as it comes. `over` is
+// the most the empty paragraphs ever stood beyond what was allowed, `ahead`
+// the most cells ever waited, and `paragraphs` the paragraphs read by the
+// time either first passed its bound by the margin.
+struct EmptyParagraphRule {
+    qint64 allowance, perText, cellsAhead, margin;
+    qint64 empty = 0, texts = 0, read = 0, over = std::numeric_limits<qint64>::min(), ahead = 0, paragraphs = -1;
+    std::vector<std::pair<qint64, bool>> open = {}; // waiting empty cells, text seen
+
+    void check()
+    {
+        qint64 waiting = 0;
+        for (const auto& table : open)
+            waiting += table.second ? 0 : table.first;
+        over = qMax(over, empty - allowance - perText * texts);
+        ahead = qMax(ahead, waiting);
+        if (paragraphs < 0 && (empty - allowance - perText * texts > margin || waiting > cellsAhead + margin))
+            paragraphs = read;
+    }
+    void walk(const std::vector<Shape>& items, bool cell, QStringList& out)
+    {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const Shape& item = items[i];
+            if (item.table) {
+                open.push_back({0, false});
+                for (const auto& row : item.rows)
+                    for (const auto& cellItems : row)
+                        walk(cellItems, true, out);
+                empty += open.back().second ? 0 : open.back().first;
+                open.pop_back();
+            } else {
+                ++read;
+                out.append(item.text);
+                if (!item.text.isEmpty()) {
+                    ++texts;
+                    for (auto& table : open)
+                        table.second = true;
+                } else if (cell && i + 1 == items.size()) {
+                    open.back().first += open.back().second ? 0 : 1;
+                } else {
+                    ++empty;
+                }
+            }
+            check();
+        }
+    }
+    bool honest() const { return over <= -margin && ahead <= cellsAhead - margin; }
+    bool flood() const { return paragraphs >= 0; }
+};
+
+// The markup of shapes in one of the reader types, as word processors write it.
+QByteArray shapeMarkup(const std::vector<Shape>& items, const QString& type)
+{
+    const bool rtf = type == QLatin1String("rtf"), word = type == QLatin1String("docx");
+    std::function<QByteArray(const std::vector<Shape>&, int)> write = [&](const std::vector<Shape>& shapes, int depth) {
+        QByteArray out;
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            const Shape& item = shapes[i];
+            const QByteArray text = item.text.toUtf8();
+            if (!item.table) {
+                const bool last = depth > 0 && i + 1 == shapes.size();
+                out += rtf ? (depth ? "\\pard\\intbl" + QByteArray(depth > 1 ? "\\itap2 " : " ") : QByteArray("\\pard "))
+                        + text + (last ? depth > 1 ? "\\nestcell " : "\\cell " : "\\par ")
+                    : word ? (text.isEmpty() ? "<w:p/>" : "<w:p><w:r><w:t>" + text + "</w:t></w:r></w:p>")
+                           : (text.isEmpty() ? "<text:p/>" : "<text:p>" + text + "</text:p>");
+                continue;
+            }
+            const int columns = int(item.rows.front().size());
+            const QByteArray cellx = "\\trowd" + QByteArray("\\cellx100").repeated(columns);
+            // An RTF table ends with the paragraph after it, a nested one with its cell.
+            QByteArray tableStart, rowStart, cellStart, cellEnd, rowEnd, tableEnd;
+            if (rtf) {
+                rowStart = depth ? QByteArray() : cellx + ' ';
+                rowEnd = depth ? "{\\*\\nesttableprops" + cellx + "\\nestrow}" : QByteArray("\\row ");
+            } else if (word) {
+                tableStart = "<w:tbl>", rowStart = "<w:tr>", cellStart = "<w:tc>", cellEnd = "</w:tc>", rowEnd = "</w:tr>", tableEnd = "</w:tbl>";
+            } else {
+                tableStart = "<table:table table:name=\"T\"><table:table-column table:number-columns-repeated=\"" + QByteArray::number(columns) + "\"/>";
+                rowStart = "<table:table-row>", cellStart = "<table:table-cell>", cellEnd = "</table:table-cell>";
+                rowEnd = "</table:table-row>", tableEnd = "</table:table>";
+            }
+            out += tableStart;
+            for (const auto& row : item.rows) {
+                out += rowStart;
+                for (const auto& cell : row)
+                    out += cellStart + write(cell, depth + 1) + cellEnd;
+                out += rowEnd;
+            }
+            out += tableEnd;
+        }
+        return out;
+    };
+    return write(items, 0);
+}
+
+// A file of the reader type with the body.
+QByteArray typeFile(const QByteArray& body, const QString& type)
+{
+    if (type == QLatin1String("rtf"))
+        return "{\\rtf1\\ansi " + body + "}";
+    if (type == QLatin1String("docx"))
+        return docx(body);
+    if (type == QLatin1String("fodt"))
+        return fodt(QByteArray(), body);
+    return makeZip({{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text"}, {QStringLiteral("content.xml"), fodt(QByteArray(), body)}});
 }
 
 }
@@ -610,6 +795,8 @@ private slots:
             "<w:fldSimple w:instr=\"PAGE\"><w:r><w:t>7</w:t></w:r></w:fldSimple><w:ins><w:r><w:t>!</w:t></w:r></w:ins>"
             "<w:del><w:r><w:delText>gone</w:delText></w:r></w:del><w:r><w:br w:type=\"page\"/></w:r></w:p>"
             "<w:p><w:r><w:br w:type=\"page\"/><w:t>after break</w:t></w:r></w:p>"
+            "<w:p><w:r><w:t>non</w:t><w:noBreakHyphen/><w:t>stop co</w:t></w:r><w:r><w:softHyphen/><w:t>op</w:t></w:r></w:p>"
+            "<w:tbl><w:tr><w:tc><w:p><w:r><w:t>e</w:t></w:r><w:r><w:noBreakHyphen/></w:r><w:r><w:t>mail</w:t><w:softHyphen/></w:r></w:p></w:tc></w:tr></w:tbl>"
             "<w:p><w:pPr><w:pStyle w:val=\"Loop\"/><w:ind w:left=\"1440\"/></w:pPr></w:p>";
         const ReadResult result = readBytes(docx(body, styles), QStringLiteral("docx"));
         QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
@@ -619,7 +806,8 @@ private slots:
                               QStringLiteral("lower"), QStringLiteral("body"), QStringLiteral("six"),
                               QStringLiteral("boldthin ") + QChar(0x2028) + QStringLiteral("x"), QStringLiteral("cell A"),
                               QStringLiteral("cell B"), QStringLiteral("inner"), QStringLiteral("control"),
-                              QStringLiteral("see the site7!"), QStringLiteral("after break"), QString()}));
+                              QStringLiteral("see the site7!"), QStringLiteral("after break"),
+                              QStringLiteral("non\u2011stop co\u00ADop"), QStringLiteral("e\u2011mail\u00AD"), QString()}));
         QCOMPARE(document->begin().blockFormat().alignment(), Qt::AlignCenter);
         // A page break adds no character; text after one inside a paragraph
         // starts a new line.
@@ -1408,39 +1596,50 @@ private slots:
     // beyond four for each paragraph with text (also with the properties Word
     // gives a blank line), runs of 4 KiB for each character, 80 MiB of change
     // records ahead of the text; just as many honest empty paragraphs read.
+    // A refused read names its bound and holds no more blocks than the bound
+    // lets through; a whole read holds every block.
     void packageFlood_data()
     {
         QTest::addColumn<QByteArray>("package");
+        QTest::addColumn<QByteArray>("honest"); // the package without its flood, which reads whole
         QTest::addColumn<int>("maxParagraphs");
         QTest::addColumn<QString>("error");
-        QTest::addColumn<int>("blocks");
+        QTest::addColumn<int>("blocks"); // every block of a whole read; the most a refused one holds
         QTest::addColumn<QString>("form"); // without a package, the scene log as LibreOffice saves it; its text as LibreOffice's
         const QByteArray bare = "<w:p/>";
         const QString empty = QString::fromUtf8("文档中的空段落远多于有文字的段落，已停止读取。");
         const QString markup = QString::fromUtf8("文档解压后的内容远多于其中的文字，已停止读取。");
         const QByteArray text = "<w:p><w:r><w:t>x</w:t></w:r></w:p>";
-        QTest::newRow("bare at the paragraph limit") << docx(bare.repeated(2000000)) << 20000 << QString::fromUtf8("文档段落过多：超过 20000 段，已停止读取。") << 20001 << QString();
-        QTest::newRow("4 MiB of bare ones") << docx(bare.repeated(699050)) << 1000000 << empty << 32769 << QString();
+        // The most blocks a flood of empty paragraphs can bring: the allowance,
+        // and each paragraph with text with the four it licenses; forgiven
+        // cells of tables with text license nothing; a few blocks of slack.
+        const ReadLimits bound;
+        const auto flood = [&](int texts, int forgiven = 0) {
+            return int(bound.emptyParagraphAllowance + (1 + bound.emptyParagraphsPerParagraph) * texts + forgiven + 8);
+        };
+        const int cellsAhead = int(bound.emptyCellsAhead + 8);
+        QTest::newRow("bare at the paragraph limit") << docx(bare.repeated(2000000)) << QByteArray() << 20000 << QString::fromUtf8("文档段落过多：超过 20000 段，已停止读取。") << 20000 + 1 << QString();
+        QTest::newRow("4 MiB of bare ones") << docx(bare.repeated(699050)) << QByteArray() << 1000000 << empty << flood(0) << QString();
         const QByteArray blank = "<w:p><w:pPr><w:pStyle w:val=\"Normal\"/><w:spacing w:before=\"0\" w:after=\"0\" w:line=\"240\" "
                                  "w:lineRule=\"auto\"/><w:rPr><w:rFonts w:hint=\"eastAsia\"/></w:rPr></w:pPr></w:p>";
-        QTest::newRow("with properties") << docx(blank.repeated(16 * 1024 * 1024 / blank.size())) << 1000000 << empty << 32769 << QString();
-        QTest::newRow("32 768 bare, then text") << docx(bare.repeated(32768) + text) << 1000000 << QString() << 32769 << QString();
-        QTest::newRow("32 769 bare, then text") << docx(bare.repeated(32769) + text) << 1000000 << empty << 32769 << QString();
-        QTest::newRow("a blank line after each of 100 000") << docx((text + bare).repeated(100000)) << 1000000 << QString() << 200000 << QString();
-        QTest::newRow("four after each of 20 000") << docx((text + bare.repeated(4)).repeated(20000)) << 1000000 << QString() << 100000 << QString();
+        QTest::newRow("with properties") << docx(blank.repeated(16 * 1024 * 1024 / blank.size())) << QByteArray() << 1000000 << empty << flood(0) << QString();
+        QTest::newRow("32 768 bare, then text") << docx(bare.repeated(32768) + text) << QByteArray() << 1000000 << QString() << 32769 << QString();
+        QTest::newRow("32 769 bare, then text") << docx(bare.repeated(32769) + text) << QByteArray() << 1000000 << empty << flood(0) << QString();
+        QTest::newRow("a blank line after each of 100 000") << docx((text + bare).repeated(100000)) << QByteArray() << 1000000 << QString() << 200000 << QString();
+        QTest::newRow("four after each of 20 000") << docx((text + bare.repeated(4)).repeated(20000)) << QByteArray() << 1000000 << QString() << 100000 << QString();
         const QByteArray row = "<w:tr>" + QByteArray("<w:tc><w:tcPr><w:tcW w:w=\"401\" w:type=\"dxa\"/></w:tcPr><w:p/></w:tc>").repeated(24) + "</w:tr>";
-        QTest::newRow("an empty table of 500 by 24") << docx(text + "<w:tbl>" + row.repeated(500) + "</w:tbl>" + text) << 1000000 << QString() << 12002 << QString();
+        QTest::newRow("an empty table of 500 by 24") << docx(text + "<w:tbl>" + row.repeated(500) + "</w:tbl>" + text) << QByteArray() << 1000000 << QString() << 12002 << QString();
         // Each paragraph of 4 KiB gains 2 KiB of markup on what its character
         // and its end justify, so the 4 MiB allowance lasts 2 048 of them.
         const QByteArray heavy = "<w:p><w:r><w:rPr><w:rFonts w:ascii=\"" + QByteArray(4096 - 71, 'f') + "\"/></w:rPr><w:t>x</w:t></w:r></w:p>";
-        QTest::newRow("runs of 4 KiB for each character") << docx(heavy.repeated(4096)) << 1000000 << markup << 2048 << QString();
+        QTest::newRow("runs of 4 KiB for each character") << docx(heavy.repeated(4096)) << QByteArray() << 1000000 << markup << int(bound.markupAllowance / 2048) << QString();
         const QByteArray record = "<text:changed-region text:id=\"c\"><text:insertion><office:change-info><dc:creator>Ann</dc:creator>"
                                   "<dc:date>2024-01-01T10:00:00</dc:date></office:change-info></text:insertion></text:changed-region>";
         const QByteArray changes = "<text:tracked-changes>" + record.repeated(80 * 1024 * 1024 / record.size()) + "</text:tracked-changes><text:p>x</text:p>";
         QTest::newRow("80 MiB of change records") << makeZip({{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text"},
-                                                              {QStringLiteral("content.xml"), fodt(QByteArray(), changes)}}) << 1000000 << markup << 1 << QString();
+                                                              {QStringLiteral("content.xml"), fodt(QByteArray(), changes)}}) << QByteArray() << 1000000 << markup << 1 << QString();
         for (const char* form : {"odt", "fodt", "docx", "rtf"})
-            QTest::addRow("scene log of 1 200 by 40 as %s", form) << QByteArray() << 1000000 << QString() << -1 << form;
+            QTest::addRow("scene log of 1 200 by 40 as %s", form) << QByteArray() << QByteArray() << 1000000 << QString() << -1 << form;
         // Only one empty paragraph of a cell is text's place, and only in a table that holds text.
         const auto odt = [](const QByteArray& body) {
             return makeZip({{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text"},
@@ -1448,36 +1647,55 @@ private slots:
         };
         const QByteArray odtCell = "<table:table table:name=\"C\"><table:table-column/><table:table-row><table:table-cell>";
         const QByteArray odtCellEnd = "</table:table-cell></table:table-row></table:table>";
-        QTest::newRow("900 000 empty in one cell, odt") << odt(odtCell + QByteArray("<text:p/>").repeated(900000) + odtCellEnd) << 1000000 << empty << 32774 << QString();
-        QTest::newRow("900 000 empty in one cell, docx") << docx(text + "<w:tbl><w:tr><w:tc>" + bare.repeated(900000) + "</w:tc></w:tr></w:tbl>") << 1000000 << empty << 32774 << QString();
-        QTest::newRow("900 000 empty in one cell, rtf") << "{\\rtf1\\ansi x\\par\\trowd\\cellx1000 " + QByteArray("\\par ").repeated(900000) + "\\cell\\row}" << 1000000 << empty << 32774 << "rtf";
-        QTest::newRow("300 000 one-cell tables, odt") << odt((odtCell + "<text:p/>" + odtCellEnd).repeated(300000)) << 1000000 << empty << 32770 << QString();
-        QTest::newRow("300 000 one-cell tables, docx") << docx(text + QByteArray("<w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>").repeated(300000)) << 1000000 << empty << 32770 << QString();
-        QTest::newRow("300 000 one-cell rows, rtf") << "{\\rtf1\\ansi x\\par" + QByteArray("\\trowd\\cellx1000 \\cell\\row").repeated(300000) + "}" << 1000000 << empty << 131074 << "rtf";
+        QTest::newRow("900 000 empty in one cell, odt") << odt(odtCell + QByteArray("<text:p/>").repeated(900000) + odtCellEnd) << QByteArray() << 1000000 << empty << flood(1) << QString();
+        QTest::newRow("900 000 empty in one cell, docx") << docx(text + "<w:tbl><w:tr><w:tc>" + bare.repeated(900000) + "</w:tc></w:tr></w:tbl>") << QByteArray() << 1000000 << empty << flood(1) << QString();
+        QTest::newRow("900 000 empty in one cell, rtf") << "{\\rtf1\\ansi x\\par\\trowd\\cellx1000 " + QByteArray("\\par ").repeated(900000) + "\\cell\\row}" << QByteArray() << 1000000 << empty << flood(1) << "rtf";
+        QTest::newRow("300 000 one-cell tables, odt") << odt((odtCell + "<text:p/>" + odtCellEnd).repeated(300000)) << QByteArray() << 1000000 << empty << flood(1) << QString();
+        QTest::newRow("300 000 one-cell tables, docx") << docx(text + QByteArray("<w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>").repeated(300000)) << QByteArray() << 1000000 << empty << flood(1) << QString();
+        QTest::newRow("300 000 one-cell rows, rtf") << "{\\rtf1\\ansi x\\par" + QByteArray("\\trowd\\cellx1000 \\cell\\row").repeated(300000) + "}" << QByteArray() << 1000000 << empty << cellsAhead << "rtf";
         // A table whose text comes last reads whole; empty tables nested in a filled one's cell are a flood.
         const QByteArray odtEmpty = "<table:table-cell><text:p/></table:table-cell>", docxEmpty = "<w:tc><w:p/></w:tc>";
         const QByteArray odtTable = "<table:table table:name=\"L\"><table:table-column table:number-columns-repeated=\"40\"/>";
         QTest::newRow("only the last of 1 200 rows filled, odt") << odt(odtTable + ("<table:table-row>" + odtEmpty.repeated(40) + "</table:table-row>").repeated(1199)
-            + "<table:table-row>" + QByteArray("<table:table-cell><text:p>s</text:p></table:table-cell>").repeated(40) + "</table:table-row></table:table>") << 1000000 << QString() << 48001 << QString();
+            + "<table:table-row>" + QByteArray("<table:table-cell><text:p>s</text:p></table:table-cell>").repeated(40) + "</table:table-row></table:table>") << QByteArray() << 1000000 << QString() << 48001 << QString();
         QTest::newRow("only the last of 1 200 rows filled, docx") << docx(text + "<w:tbl>" + ("<w:tr>" + docxEmpty.repeated(40) + "</w:tr>").repeated(1199)
-            + "<w:tr>" + ("<w:tc>" + text + "</w:tc>").repeated(40) + "</w:tr></w:tbl>") << 1000000 << QString() << 48001 << QString();
+            + "<w:tr>" + ("<w:tc>" + text + "</w:tc>").repeated(40) + "</w:tr></w:tbl>") << QByteArray() << 1000000 << QString() << 48001 << QString();
         const QByteArray rtfRow = "\\trowd" + QByteArray("\\cellx100").repeated(40) + " ";
         QTest::newRow("only the last of 1 200 rows filled, rtf") << "{\\rtf1\\ansi x\\par" + (rtfRow + QByteArray("\\cell").repeated(40) + "\\row").repeated(1199)
-            + rtfRow + QByteArray("s\\cell ").repeated(40) + "\\row\\pard\\par}" << 1000000 << QString() << 48002 << "rtf";
+            + rtfRow + QByteArray("s\\cell ").repeated(40) + "\\row\\pard\\par}" << QByteArray() << 1000000 << QString() << 48002 << "rtf";
+        // A nested table's empty cells count when it closes, a hundred at once.
         const QByteArray odtNested = "<table:table table:name=\"N\"><table:table-column table:number-columns-repeated=\"10\"/>"
             + ("<table:table-row>" + odtEmpty.repeated(10) + "</table:table-row>").repeated(10) + "</table:table>";
         QTest::newRow("empty nested tables in a filled one, odt") << odt(odtTable + "<table:table-row><table:table-cell><text:p>Filled</text:p></table:table-cell><table:table-cell>"
-            + odtNested.repeated(3000) + "<text:p/></table:table-cell></table:table-row></table:table>") << 1000000 << empty << 32802 << QString();
+            + odtNested.repeated(3000) + "<text:p/></table:table-cell></table:table-row></table:table>") << QByteArray() << 1000000 << empty << flood(2) + 100 << QString();
         QTest::newRow("empty nested tables in a filled one, docx") << docx(text + "<w:tbl><w:tr><w:tc>" + text + "</w:tc><w:tc>"
-            + ("<w:tbl>" + ("<w:tr>" + docxEmpty.repeated(10) + "</w:tr>").repeated(10) + "</w:tbl>").repeated(3000) + "<w:p/></w:tc></w:tr></w:tbl>") << 1000000 << empty << 32802 << QString();
+            + ("<w:tbl>" + ("<w:tr>" + docxEmpty.repeated(10) + "</w:tr>").repeated(10) + "</w:tbl>").repeated(3000) + "<w:p/></w:tc></w:tr></w:tbl>") << QByteArray() << 1000000 << empty << flood(2) + 100 << QString();
         QTest::newRow("empty nested tables in a filled one, rtf") << "{\\rtf1\\ansi x\\par\\trowd\\cellx1000\\cellx2000 Filled\\cell "
             + ("\\itap2" + QByteArray("\\nestcell").repeated(10) + "{\\*\\nesttableprops\\trowd" + QByteArray("\\cellx100").repeated(10) + "\\nestrow}").repeated(30000)
-            + "\\cell\\row}" << 1000000 << empty << 131075 << "rtf";
+            + "\\cell\\row}" << QByteArray() << 1000000 << empty << cellsAhead << "rtf";
+        // What a table with text forgives stays inside it: tables of 131 071
+        // empty cells and a last one with text (each followed by an empty
+        // paragraph) read whole, and bare paragraphs after them are refused as
+        // if the tables were not there.
+        Shape table, line;
+        table.table = true;
+        table.rows.assign(131072 / 32, std::vector<std::vector<Shape>>(32, std::vector<Shape>(1)));
+        table.rows.back().back().back().text = line.text = QStringLiteral("x");
+        for (const QString type : {"docx", "odt", "rtf"}) {
+            const QByteArray start = shapeMarkup({line}, type), tables = shapeMarkup({table, Shape()}, type), bare = shapeMarkup({Shape()}, type);
+            for (const int count : {2, 7}) {
+                const int bareOnes = count == 2 ? 300000 : 400000;
+                QTest::addRow("%d tables of 131 071 empty cells and one with text, then %d bare, %s", count, bareOnes, qPrintable(type))
+                    << typeFile(start + tables.repeated(count) + bare.repeated(bareOnes), type) << typeFile(start + tables.repeated(count), type)
+                    << 1000000 << empty << flood(1 + count, count * 131071) << (type == QLatin1String("rtf") ? type : QString());
+            }
+        }
     }
 
     void packageFlood()
     {
         QFETCH(QByteArray, package);
+        QFETCH(QByteArray, honest);
         QFETCH(int, maxParagraphs);
         QFETCH(QString, error);
         QFETCH(int, blocks);
@@ -1488,24 +1706,93 @@ private slots:
         QVERIFY(package.size() < 400000 || !form.isEmpty());
         ReadLimits limits;
         limits.maxParagraphs = maxParagraphs;
-        malloc_trim(0); // what earlier rows freed counts again
+        const QString type = form.isEmpty() ? package.contains("mimetype") ? QStringLiteral("odt") : QStringLiteral("docx") : form;
+        // One read: its result, its time and the peak memory it adds.
+        qint64 ms = 0, peakKb = 0;
+        bool peakReset = true;
         QFile peak(QStringLiteral("/proc/self/clear_refs"));
-        QVERIFY(peak.open(QIODevice::WriteOnly) && peak.write("5") == 1); // the peak counts from here
-        peak.close();
-        const qint64 before = statusKb("VmRSS:");
-        QElapsedTimer clock;
-        clock.start();
-        const ReadResult result = readWith(package, form.isEmpty() ? package.contains("mimetype") ? QStringLiteral("odt") : QStringLiteral("docx") : form, limits);
-        const qint64 ms = clock.elapsed();
-        const qint64 peakKb = statusKb("VmHWM:") - before;
+        QVERIFY(peak.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const auto measured = [&](const QByteArray& bytes) {
+            malloc_trim(0); // what earlier reads freed counts again
+            peakReset = peak.write("5") == 1 && peakReset; // the peak counts from here
+            const qint64 before = statusKb("VmRSS:");
+            QElapsedTimer clock;
+            clock.start();
+            ReadResult result = readWith(bytes, type, limits);
+            ms = clock.elapsed();
+            peakKb = statusKb("VmHWM:") - before;
+            return result;
+        };
+        // The honest part reads whole; the flood after it costs as little as a flood alone.
+        qint64 honestMs = 0, honestKb = 0;
+        int honestBlocks = 0;
+        if (!honest.isEmpty()) {
+            const ReadResult whole = measured(honest);
+            QVERIFY2(whole.error.isEmpty(), qPrintable(whole.error));
+            honestBlocks = whole.document->blockCount();
+            honestMs = ms;
+            honestKb = peakKb;
+        }
+        const ReadResult result = measured(package);
+        QVERIFY(peakReset);
         QCOMPARE(result.error, error);
-        if (!sceneLog)
+        if (sceneLog)
+            QCOMPARE(blockTexts(result.document.get()).join(QLatin1Char('\n')) + QLatin1Char('\n'), m_sceneText);
+        else if (error.isEmpty())
             QCOMPARE(result.document->blockCount(), blocks);
         else
-            QCOMPARE(blockTexts(result.document.get()).join(QLatin1Char('\n')) + QLatin1Char('\n'), m_sceneText);
-        // A flood of bare paragraphs is refused within a second and 50 MB.
+            QVERIFY2(result.document->blockCount() > honestBlocks && result.document->blockCount() <= blocks,
+                     qPrintable(QStringLiteral("%1 blocks").arg(result.document->blockCount())));
+        // A flood of bare paragraphs is refused within a second and 50 MB
+        // (the read of the honest part before it, at most twice over, aside).
         if (error == QString::fromUtf8("文档中的空段落远多于有文字的段落，已停止读取。"))
-            QVERIFY2(ms < 1000 && peakKb < 50 * 1024, qPrintable(QStringLiteral("%1 ms, %2 KiB").arg(ms).arg(peakKb)));
+            QVERIFY2(ms < 2 * honestMs + 1000 && peakKb < honestKb + 50 * 1024,
+                     qPrintable(QStringLiteral("%1 ms, %2 KiB after %3 ms, %4 KiB").arg(ms).arg(peakKb).arg(honestMs).arg(honestKb)));
+    }
+
+    // Random table shapes against the rule (EmptyParagraphRule) under small
+    // limits, in every reader type: shapes the rule allows with a margin read
+    // whole, shapes it refuses with a margin are refused by the empty-paragraph
+    // bound by the paragraph where the rule passes it (an RTF table closes one
+    // paragraph later, with the paragraph after it); shapes within the margin
+    // of the bound are not judged.
+    void tableShapesAgainstTheRule_data()
+    {
+        QTest::addColumn<QString>("type");
+        for (const QString& type : readerTypes())
+            QTest::newRow(type.toLatin1()) << type;
+    }
+
+    void tableShapesAgainstTheRule()
+    {
+        QFETCH(QString, type);
+        ReadLimits limits;
+        limits.emptyParagraphAllowance = 40;
+        limits.emptyCellsAhead = 160;
+        int honest = 0, floods = 0;
+        for (quint32 seed = 1; seed <= 400; ++seed) {
+            const std::vector<Shape> shape = ShapeDrawer(seed).document();
+            EmptyParagraphRule rule{limits.emptyParagraphAllowance, limits.emptyParagraphsPerParagraph, limits.emptyCellsAhead, 8};
+            QStringList paragraphs;
+            rule.walk(shape, false, paragraphs);
+            if (!rule.honest() && !rule.flood())
+                continue;
+            const ReadResult result = readWith(typeFile(shapeMarkup(shape, type), type), type, limits);
+            const QByteArray where = "seed " + QByteArray::number(seed) + ", " + QByteArray::number(paragraphs.size()) + " paragraphs: ";
+            if (rule.honest()) {
+                ++honest;
+                QVERIFY2(result.error.isEmpty(), where + result.error.toUtf8());
+                QVERIFY2(blockTexts(result.document.get()) == paragraphs, where + blockTexts(result.document.get()).join(QLatin1Char('|')).toUtf8());
+            } else {
+                ++floods;
+                QVERIFY2(result.error == ReadMeter::emptyParagraphs() && result.document->blockCount() <= rule.paragraphs + 1,
+                         where + result.error.toUtf8() + ' ' + QByteArray::number(result.document->blockCount()) + " blocks, the rule stops at "
+                             + QByteArray::number(rule.paragraphs));
+            }
+        }
+        // Both kinds are drawn often.
+        qInfo("%d honest shapes, %d floods", honest, floods);
+        QVERIFY2(honest > 100 && floods > 100, qPrintable(QStringLiteral("%1 honest, %2 floods").arg(honest).arg(floods)));
     }
 
     // Style chains resolve whatever the order of definition: every style
@@ -1935,6 +2222,23 @@ private slots:
             runs += paragraph % 10 ? "</w:p>" : "<w:r><w:t xml:space=\"preserve\">one line\nand\r\nthe next</w:t></w:r></w:p>";
         }
         QTest::newRow("docx with a run for every character") << "docx" << docx(runs);
+        // Cells spanning rows, columns and both (a covered cell below one
+        // reads as an empty line, beside one as nothing), and a nested table.
+        const auto row = [](const QByteArray& cells) { return "<table:table-row>" + cells + "</table:table-row>"; };
+        const auto cell = [](const QByteArray& text, const QByteArray& spans = QByteArray()) {
+            return "<table:table-cell" + spans + "><text:p>" + text + "</text:p></table:table-cell>";
+        };
+        const QByteArray covered = "<table:covered-table-cell/>", columns = "<table:table-column table:number-columns-repeated=\"3\"/>";
+        const QByteArray tables = "<text:p>Spans</text:p><table:table table:name=\"S\">" + columns
+            + row(cell("A", " table:number-rows-spanned=\"2\"") + cell("B") + cell("C")) + row(covered + cell("E") + cell("F"))
+            + row(cell("G", " table:number-columns-spanned=\"2\" table:number-rows-spanned=\"2\"") + covered + cell("I"))
+            + row("<table:covered-table-cell table:number-columns-repeated=\"2\"/>" + cell("L"))
+            + row(cell("M", " table:number-columns-spanned=\"2\"") + covered + cell("O")) + "</table:table><text:p>Nested</text:p>"
+            "<table:table table:name=\"O\">" + columns + row(cell("P") + "<table:table-cell><text:p>Q</text:p><table:table table:name=\"N\">" + columns
+            + row(cell("n1") + cell("n2") + cell(QByteArray())).repeated(3) + "</table:table><text:p>R</text:p></table:table-cell>" + cell(QByteArray()))
+            + "</table:table><text:p>After</text:p>";
+        for (const char* type : {"odt", "docx", "rtf"})
+            QTest::addRow("spanned and nested table cells as %s", type) << type << fodt(QByteArray(), tables);
     }
 
     void libreOfficePicturesAndNotes()
@@ -2008,12 +2312,14 @@ private slots:
                 seeds.append({type, written(document, type, type == QLatin1String("rtf") ? QByteArray("CP936") : QByteArray())});
         }
         seeds.append({QStringLiteral("docx"), docx("<w:tbl><w:tr><w:tc><w:p><w:r><w:t>cell</w:t></w:r></w:p></w:tc></w:tr></w:tbl>"
-                                                   "<w:p><w:hyperlink><w:r><w:br w:type=\"page\"/><w:t>link</w:t></w:r></w:hyperlink></w:p>",
+                                                   "<w:p><w:hyperlink><w:r><w:br w:type=\"page\"/><w:t>link</w:t><w:noBreakHyphen/><w:softHyphen/></w:r></w:hyperlink></w:p>",
                                                    "<w:style w:type=\"paragraph\" w:styleId=\"A\"><w:basedOn w:val=\"B\"/></w:style>"
                                                    "<w:style w:type=\"paragraph\" w:styleId=\"B\"><w:name w:val=\"Heading 2\"/></w:style>")});
         seeds.append({QStringLiteral("fodt"), fodt("<style:style style:name=\"B\" style:family=\"text\"><style:text-properties style:font-weight-asian=\"bold\" style:text-position=\"super 58%\"/></style:style>",
                                                    "<text:list><text:list-item><text:h text:outline-level=\"2\">h</text:h></text:list-item></text:list>"
-                                                   "<text:p><text:span text:style-name=\"B\">b</text:span><text:s text:c=\"3\"/></text:p>")});
+                                                   "<text:p><text:span text:style-name=\"B\">b</text:span><text:s text:c=\"3\"/></text:p>"
+                                                   "<table:table><table:table-row><table:table-cell table:number-rows-spanned=\"2\"><text:p>c</text:p></table:table-cell>"
+                                                   "</table:table-row><table:table-row><table:covered-table-cell/></table:table-row></table:table>")});
         seeds.append({QStringLiteral("rtf"), QByteArray("{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0\\fcharset134 \\'cb\\'ce;}}{\\stylesheet{\\s1 Heading 1;}}"
                                                         "\\pard\\s1{\\listtext \\tab}Head\\par\\trowd\\pard\\intbl A\\cell\\row"
                                                         "{\\rtlch\\ab\\ltrch\\dbch\\ab \\u31895?}\\bin2 xy\\par}")});

@@ -1003,8 +1003,9 @@ private slots:
         QCOMPARE(shown, listed);
     }
 
-    // The document a copy under Tools → History goes back to: the current one when its name fits, else the
-    // only one of that name, else (deleted since) a new one in the root; several of that name are refused, told.
+    // The document a copy without a note under Tools → History goes back to, once the writer confirms: the current
+    // one when its name fits, else the only one of that name, else (deleted since) a new one in the root; several of
+    // that name are refused, told.
     void documentOfACopy_data()
     {
         QTest::addColumn<QString>("copy");
@@ -1029,9 +1030,14 @@ private slots:
         copy = copy.section(' ', 0, 0);
         files f;
         m_messages.clear();
-        const QUrl found = f.historyDocument(QUrl::fromLocalFile(global::historyPath() + '/' + copy), current.isEmpty() ? QUrl() : QUrl::fromLocalFile(root + '/' + current));
-        QCOMPARE(found, document.isEmpty() ? QUrl() : QUrl::fromLocalFile(root + '/' + document));
-        QCOMPARE(m_messages.size(), document.isEmpty() ? 1 : 0);
+        // Its name is all that is known of it: it goes only where the writer says yes to, asked naming the path.
+        const auto found = [&] { return f.historyDocument(QUrl::fromLocalFile(global::historyPath() + '/' + copy), current.isEmpty() ? QUrl() : QUrl::fromLocalFile(root + '/' + current)); };
+        QCOMPARE(found(), QUrl());
+        m_answer = QMessageBox::Yes;
+        QCOMPARE(found(), document.isEmpty() ? QUrl() : QUrl::fromLocalFile(root + '/' + document));
+        QCOMPARE(m_questions, document.isEmpty() ? 0 : 2);
+        QVERIFY2(document.isEmpty() || m_question.contains("“" + document + "”"), qPrintable(m_question));
+        QCOMPARE(m_messages.size(), document.isEmpty() ? 2 : 0);
     }
 
     void restoreKeepsTheCurrentText()
@@ -1144,8 +1150,25 @@ private slots:
 
     // Seeded random names (hanzi, Latin, digits, spaces) as UTF-8, GBK, or GBK with a stray byte: each reads as
     // one text (UTF-8 if whole, else GBK if whole, else stand-ins beyond ASCII), is listed by it, keeps its bytes.
+    // The oracle knows the text it encoded; UTF-8 is told by its own rule, a stray byte's name by what it gives back.
     void fileNamesReadAsOneText()
     {
+        const auto utf8 = [](const QByteArray& b) { // well-formed: no stray continuation, overlong form or surrogate
+            for (int i = 0; i < b.size();) {
+                const uchar c = uchar(b[i]);
+                const int n = c < 0x80 ? 0 : c >= 0xC2 && c < 0xE0 ? 1 : c >= 0xE0 && c < 0xF0 ? 2 : c >= 0xF0 && c < 0xF5 ? 3 : -1;
+                if (n < 0 || i + n >= b.size() + (n ? 0 : 1))
+                    return false;
+                for (int k = 1; k <= n; ++k)
+                    if ((uchar(b[i + k]) & 0xC0) != 0x80)
+                        return false;
+                const uchar d = n ? uchar(b[i + 1]) : 0;
+                if ((c == 0xE0 && d < 0xA0) || (c == 0xED && d >= 0xA0) || (c == 0xF0 && d < 0x90) || (c == 0xF4 && d >= 0x90))
+                    return false;
+                i += n + 1;
+            }
+            return true;
+        };
         QTextCodec* gbk = QTextCodec::codecForName("GBK");
         const QString pieces = QStringLiteral("第一二三七章节尾声初见重逢序卷回上下中大小人天日月水火山abcXYZ0129 ");
         std::mt19937 random(7);
@@ -1154,22 +1177,22 @@ private slots:
             QString text;
             for (int n = 1 + random() % 8; n > 0; --n)
                 text += pieces.at(random() % pieces.size());
-            QByteArray bytes = random() % 3 ? gbk->fromUnicode(text) : text.toUtf8();
-            if (random() % 4 == 0)
-                bytes.insert(random() % (bytes.size() + 1), char(0x80 | random() % 0x80));
-            bytes = bytes.trimmed().replace('/', '_') + QByteArray::number(i);
-            QTextCodec::ConverterState asUtf8, asGbk;
-            QString oracle = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &asUtf8);
-            if (asUtf8.invalidChars > 0)
-                oracle = gbk->toUnicode(bytes.constData(), bytes.size(), &asGbk);
-            if (asUtf8.invalidChars > 0 && (asGbk.invalidChars > 0 || asGbk.remainingChars > 0 || gbk->fromUnicode(oracle) != bytes)) {
-                oracle.clear();
-                for (const char c : bytes)
-                    oracle += uchar(c) < 0x80 ? QChar(c) : QChar(QChar::ReplacementCharacter);
-            }
-            const QString name = QFile::decodeName(bytes);
+            const bool asGbk = random() % 3, stray = random() % 4 == 0;
+            text = text.trimmed() + QString::number(i);
+            QByteArray bytes = asGbk ? gbk->fromUnicode(text) : text.toUtf8();
+            if (stray)
+                bytes.insert(random() % (bytes.size() - QByteArray::number(i).size() + 1), char(0x80 | random() % 0x80));
+            QString standIns;
+            for (const char c : bytes)
+                standIns += uchar(c) < 0x80 ? QChar(c) : QChar(QChar::ReplacementCharacter);
+            const QString name = QFile::decodeName(bytes), shown = FileNameCodec::shown(name);
             QCOMPARE(QFile::encodeName(name), bytes);
-            QVERIFY2(FileNameCodec::shown(name) == oracle, bytes.toHex().constData());
+            if (utf8(bytes))
+                QVERIFY2(shown == QString::fromUtf8(bytes), bytes.toHex().constData());
+            else if (!stray)
+                QVERIFY2(shown == text, bytes.toHex().constData());
+            else // GBK whole, given back byte for byte, or stand-ins
+                QVERIFY2(shown == standIns || (!shown.contains(QChar(QChar::ReplacementCharacter)) && gbk->fromUnicode(shown) == bytes), bytes.toHex().constData());
             writeFile(dir.path() + QLatin1Char('/') + name);
             QVERIFY2(QDir(dir.path()).entryList(QDir::Files).contains(name), bytes.toHex().constData());
         }

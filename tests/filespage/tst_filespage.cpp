@@ -566,8 +566,9 @@ private slots:
     {
         QTest::addColumn<QString>("road");
         QTest::addColumn<QString>("document");
-        QTest::addColumn<QStringList>("steps"); // open:<row>, type:<text>, save, selectall, outside:<text> (none: deleted), typeset, delete:<row>, rename:<row>=<name>
-        QTest::addColumn<QString>("copies"); // restored in turn ("|"), in the history or in the program's own folder ("Unsaved/")
+        QTest::addColumn<QStringList>("steps"); // open:<row>, type:<text>, save, selectall, outside:<text> (none: deleted), typeset, delete:<row>, rename:<row>=<name>,
+                                                 // book:<name> (another program renames its book; none: removes it), monthold (a copy of its text from the day the keep time began), lostnotes
+        QTest::addColumn<QString>("copies"); // restored in turn ("|"), in the history or in the program's own folder ("Unsaved/"); "=<document>": into another
         QTest::addColumn<QStringList>("listed");
         const QStringList all { "Book---100.txt", "Chapter 4---100.txt", "Chapter 41---200.txt", "Chapter 9---150.txt", "index---50.txt", "第1章---300.txt" };
         QTest::addRow("Tools, a snapshot of a closed chapter") << "tools" << "Chapter 4.txt" << QStringList() << "Chapter 4---100.txt" << all;
@@ -584,6 +585,11 @@ private slots:
         QTest::addRow("title bar, a book renamed into a deleted book's name, none of its copies") << "title bar" << "Book3/第1章.txt" << QStringList { "open:Book2/第1章.txt", "selectall", "delete:Book3", "rename:Book2=Book3" } << "@Book2/第1章.txt" << QStringList { "Book2/第1章.txt" };
         QTest::addRow("title bar, into a tab whose file was deleted") << "title bar" << "Chapter 4.txt" << QStringList { "open:Chapter 4.txt", "type:Qz", "save", "outside:" } << "Chapter 4---100.txt" << QStringList { "Chapter 4---100.txt" };
         QTest::addRow("Tools, the copy of unsaved typing kept as another program deleted the chapter") << "tools" << "Chapter 4.txt" << QStringList { "open:Chapter 4.txt", "type:Qz", "outside:" } << "@Chapter 4.txt" << all + QStringList { "Chapter 4.txt" };
+        QTest::addRow("Tools, over a text whose copy is a month old, then the next day's quit") << "tools" << "Chapter 4.txt" << QStringList { "monthold" } << "Chapter 4---100.txt" << all + QStringList { "Chapter 4.txt" };
+        QTest::addRow("Tools, into the open chapter whose book another program removed") << "tools" << "Book2/第1章.txt" << QStringList { "open:Book2/第1章.txt", "selectall", "book:" } << "@Book2/第1章.txt" << all + QStringList { "Book2/第1章.txt" };
+        QTest::addRow("Tools, into the open chapter whose book another program renamed") << "tools" << "Book2/第1章.txt" << QStringList { "open:Book2/第1章.txt", "selectall", "book:Book9" } << "@Book2/第1章.txt" << all + QStringList { "Book2/第1章.txt" };
+        QTest::addRow("Tools, a deleted book's chapter, then its introduction") << "tools" << "Book3/index.txt" << QStringList { "outside:序言\n", "delete:Book3" } << "@Book3/第1章.txt=Book3/第1章.txt|@序言" << all + QStringList { "Book3/第1章.txt", "序言" };
+        QTest::addRow("title bar, Ch.2 End's own copies once the notes are lost") << "title bar" << "Ch.2 End.txt" << QStringList { "open:Ch.1 Start.txt", "selectall", "open:Ch.2 End.txt", "selectall", "lostnotes" } << "@Ch.2 End.txt" << QStringList { "Ch.2 End.txt" };
     }
     void restoredFromTheHistoryPage()
     {
@@ -592,6 +598,7 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(QString, copies);
         QFETCH(QStringList, listed);
+        const QString rowDocument = document;
         makeLibrary({ "Chapter 4.txt", "Chapter 41.txt", "Book/index.txt", "Book2/第1章.txt", "Book3/第1章.txt", "Ch.1 Start.txt", "Ch.2 End.txt" });
         QTextCodec* gbk = QTextCodec::codecForName("GBK");
         writeFile(at("第1章.txt"), gbk->fromUnicode("第1章\r\n旧\r\n"));
@@ -632,17 +639,28 @@ private slots:
                 clickItem(QStringLiteral("deleteButton"));
             } else if (step.startsWith("rename:"))
                 renameByKeys(arg.section('=', 0, 0), arg.section('=', 1));
+            else if (step.startsWith("book:")) {
+                QVERIFY(arg.isEmpty() ? QDir(at(document.section('/', 0, 0))).removeRecursively() : QDir(m_root).rename(document.section('/', 0, 0), arg));
+                QTRY_VERIFY(editor()->property("deleted").toBool());
+            } else if (step == "monthold") {
+                const QString copy = history + HistorySnapshots::fileName(document, 90);
+                writeFile(copy, readFile(at(document)));
+                QFile file(copy);
+                QVERIFY(CopyRecords::note(copy, at(document), m_root) && file.open(QIODevice::ReadOnly)
+                        && file.setFileTime(QDateTime(QDate::currentDate().addDays(-30), QTime(0, 1)), QFileDevice::FileModificationTime));
+            } else if (step == "lostnotes")
+                QVERIFY(QFile::remove(CopyRecords::indexPath(history)));
             else if (arg.isEmpty()) { // another program deletes the file
                 QVERIFY(QFile::remove(at(document)));
                 QTRY_VERIFY(editor()->property("deleted").toBool());
             } else { // another program (a sync client) puts its version in place
                 writeFile(at(document) + ".part", arg.toUtf8());
-                QVERIFY(QFile::remove(at(document)) && QFile::rename(at(document) + ".part", at(document)));
-                QTRY_COMPARE(text(), arg);
+                QVERIFY((!QFileInfo::exists(at(document)) || QFile::remove(at(document))) && QFile::rename(at(document) + ".part", at(document)));
+                QTRY_COMPARE(tabOf(document) ? text() : arg, arg);
             }
         }
         // The documents but this one and its book (and the index made with it when it was not there before).
-        const QString book = document.section('/', 0, -2);
+        QString book;
         const auto rest = [&](const QMap<QString, QByteArray>* before) {
             auto d = treeSnapshot(m_root);
             for (const QString& key : d.keys())
@@ -651,7 +669,10 @@ private slots:
         };
         const auto textOf = [](const QByteArray& bytes) { return TextFileForm::read(bytes).text.remove('\r'); };
         const auto held = [&](const QString& path) { return handWritten.contains(path) ? path.section('/', -1) : textOf(readFile(path)).section('\n', 0, 0); };
-        for (const QString& copy : copies.split('|')) {
+        for (QString copy : copies.split('|')) {
+            document = copy.contains('=') ? copy.section('=', 1) : rowDocument;
+            copy = copy.section('=', 0, 0);
+            book = document.section('/', 0, -2);
             QObject* page = nullptr;
             if (road == "tools") {
                 QTest::keySequence(m_window, QKeySequence("Alt+" + evalIn(menuBar, "mnemonics['toolsMenu']").toString()));
@@ -680,11 +701,11 @@ private slots:
             for (const QString& path : rows())
                 copyPath = (copy.startsWith('@') ? held(path) == copy.mid(1) : path.endsWith('/' + copy)) ? path : copyPath;
             QVERIFY2(!copyPath.isEmpty(), qPrintable(copy));
-            // Its row names its document (as the copies made in the row are noted), marked when deleted.
+            // Its row names its document (as the copies made in the row are noted, none once the notes are lost), marked when gone.
             if (copy.startsWith('@'))
                 QCOMPARE(evalIn(lists.first(), QStringLiteral("(function(name) { for (var r = 0; r < count; ++r) if (model.get(r, 'filePath') === name) {"
                     " positionViewAtIndex(r, ListView.Contain); return itemAtIndex(r).contentItem.children[0].children[1].text } })(%1)").arg(quoted(copyPath))).toString(),
-                    document + (QFileInfo::exists(at(document)) ? "" : "（已删除）"));
+                    steps.contains("lostnotes") ? QString() : document + (QFileInfo::exists(at(document)) ? "" : "（已删除）"));
             // Its row clicked shows its text; its 恢复 pressed puts it back. The point is taken just before each click.
             const auto click = [&](const QString& what) {
                 for (QObject* list : lists) // laid out (the lists' sizes follow what they hold)
@@ -704,7 +725,9 @@ private slots:
             if (QObject* tab = tabOf(document))
                 before << tab->property("document").value<LazyTextDocument*>()->allText();
             const QMap<QString, QByteArray> others = rest(nullptr);
+            const QStringList copiesBefore = QDir(history).entryList(QDir::Files);
             m_notices.clear();
+            m_questions.clear();
             click(QStringLiteral("true")); // its 恢复 button
             QTRY_COMPARE(readFile(at(document)), bytes);
             QTRY_VERIFY(editor() && editor() == tabOf(document)); // shown in its tab
@@ -712,6 +735,15 @@ private slots:
             QTRY_COMPARE(text().replace(lastBreak, "\\1"), page->property("preview").toString().replace(lastBreak, "\\1"));
             const QMap<QString, QByteArray> now = rest(&others);
             QVERIFY2(now == others, qPrintable(snapshotDifference(others, now)));
+            // A copy that names no document is put back only where the writer said yes to its path.
+            if (steps.contains("lostnotes"))
+                QVERIFY2(m_questions.size() == 1 && m_questions.first().contains("“" + document + "”"), qPrintable(m_questions.join('|')));
+            // The next day's quit prunes the copies past their keep time: none the restore said it kept.
+            for (const QFileInfo& info : QDir(history).entryInfoList(QDir::Files)) {
+                QFile file(info.filePath());
+                QVERIFY(file.open(QIODevice::ReadOnly) && file.setFileTime(info.lastModified().addDays(-1), QFileDevice::FileModificationTime));
+            }
+            QVERIFY(global::cleanHistoryPath());
             // Every text it held before is in its History (none for a deleted chapter), and the notice says so.
             QStringList kept;
             for (const QString& name : QDir(history).entryList(files::historyFilters(urlAt(document)), QDir::Files))
@@ -719,8 +751,10 @@ private slots:
             for (const QString& text : qAsConst(before))
                 QVERIFY2(text.trimmed().isEmpty() || kept.contains(text), qPrintable(text));
             QVERIFY(!m_notices.isEmpty() && m_notices.last().startsWith(QStringLiteral("已恢复")));
-            QCOMPARE(m_notices.last().contains(QStringLiteral("历史记录")), !before.isEmpty());
-            listed << held(history + QDir(history).entryList({ "*---*" }, QDir::Files, QDir::Time).first());
+            QCOMPARE(m_notices.last().contains(QStringLiteral("历史记录")), !before.join(QString()).trimmed().isEmpty());
+            for (const QString& name : QDir(history).entryList({ "*---*" }, QDir::Files))
+                if (!copiesBefore.contains(name))
+                    listed << held(history + name);
         }
     }
 

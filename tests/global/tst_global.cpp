@@ -303,8 +303,8 @@ private slots:
         QVERIFY(global::saveTmpFile(doc, QStringLiteral("新的文字")));
         const QStringList made = QDir(global::historyPath()).entryList(QDir::Files);
         QCOMPARE(made.size(), 1);
-        QVERIFY2(made.first().startsWith(QStringLiteral("Tale---")) && made.first().endsWith(QStringLiteral(".txt")), qPrintable(made.first()));
-        const qint64 stamp = made.first().mid(7, made.first().size() - 11).toLongLong();
+        QVERIFY2(made.first().startsWith(QStringLiteral("Tale.v2---")) && made.first().endsWith(QStringLiteral(".txt")), qPrintable(made.first()));
+        const qint64 stamp = made.first().mid(10, made.first().size() - 14).toLongLong();
         QVERIFY(stamp >= before && stamp <= before + 2);
         QCOMPARE(readFile(global::historyPath() + QLatin1Char('/') + made.first()), QString("新的文字").toUtf8());
         Q_UNUSED(home)

@@ -26,6 +26,7 @@
 #include "objectstore.h"
 #include "rawform.h"
 #include "requestsignature.h"
+#include "signinthrottle.h"
 #include "storageaccess.h"
 
 #include <QBuffer>
@@ -35,6 +36,9 @@
 #include <QDateTime>
 #include <QHostAddress>
 #include <QRandomGenerator>
+#include <QSaveFile>
+#include <QSslCertificate>
+#include <QSslSocket>
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QXmlStreamReader>
@@ -243,6 +247,18 @@ class TestServer : public QObject
         part("name=\"key\"", key.toUtf8());
         part("name=\"file\"; filename=\"" + key.toUtf8() + "\"", content, "text/plain");
         return body + "--" + formBoundary + "--\r\n";
+    }
+
+    // The program's form upload of one object, with the account's policy.
+    ServerAnswer formUpload(const QString& user, const QString& password, const QString& key, const QByteArray& content) const
+    {
+        const QJsonObject t = m_server.call("GET", QStringLiteral("/api/v2/ranking/osstoken"), QByteArray(), { { "Authorization", basic(user, password) } })
+                                  .json()
+                                  .value(QStringLiteral("data"))
+                                  .toObject();
+        const auto field = [&t](const char* name) { return t.value(QLatin1String(name)).toString().toLatin1(); };
+        return m_server.call("POST", QStringLiteral("/lumoranking"), formBody(field("accessid"), field("policy"), field("signature"), key, content),
+                             { { "Content-Type", "multipart/form-data;boundary=" + QByteArray(formBoundary) } });
     }
 
     ServerAnswer listPage(const Credential& c, const QString& prefix, const QString& marker, int maxKeys,
@@ -584,6 +600,9 @@ private slots:
         QTest::newRow("own settings") << QByteArray("PUT") << "ranking/setting/ann/ann.setting.json" << 200;
         QTest::newRow("hall record") << QByteArray("PUT") << "ranking/hall/Alpha.room.xml" << 200;
         QTest::newRow("hall record delete") << QByteArray("DELETE") << "ranking/hall/Alpha.room.xml" << 403;
+        QTest::newRow("other's hall record") << QByteArray("PUT") << "ranking/hall/Bob.room.xml" << 403;
+        QTest::newRow("other's hall record by form") << QByteArray("POST") << "ranking/hall/Bob.room.xml" << 403;
+        QTest::newRow("hall object not a room record") << QByteArray("PUT") << "ranking/hall/Alphabot.xml" << 403;
         QTest::newRow("own member record") << QByteArray("PUT") << "ranking/rooms/Alpha/ann.user.xml" << 200;
         QTest::newRow("own member record delete") << QByteArray("DELETE") << "ranking/rooms/Alpha/ann.user.xml" << 204;
         QTest::newRow("other's member record read") << QByteArray("GET") << "ranking/rooms/Alpha/bob.user.xml" << 200;
@@ -603,13 +622,135 @@ private slots:
                                       { QStringLiteral("ranking/date/bob/day/2026-12-08.json"), "{}" },
                                       { QStringLiteral("ranking/rooms/Alpha/bob.user.xml"), "<User/>" },
                                       { QStringLiteral("ranking/Alpha.bot.user.xml"), "<BotUsers/>" } }));
-        const Credential c = sts(QStringLiteral("ann"), QStringLiteral("secret"));
+        // A room bob made.
+        const Credential bob = sts(QStringLiteral("bob"), QStringLiteral("hunter22"));
+        QCOMPARE(signedCall("PUT", QStringLiteral("ranking/hall/Bob.room.xml"), bob, "<Room Owner=\"bob\"/>").status, 200);
         const QByteArray before = m_server.object(key);
-        const ServerAnswer a = signedCall(verb, key, c, verb == "PUT" ? QByteArray("ann's") : QByteArray());
+        const ServerAnswer a = verb == "POST" ? formUpload(QStringLiteral("ann"), QStringLiteral("secret"), key, "ann's")
+                                              : signedCall(verb, key, sts(QStringLiteral("ann"), QStringLiteral("secret")),
+                                                           verb == "PUT" ? QByteArray("ann's") : QByteArray());
         QTEST(a.status, "status");
         if (a.status == 403) {
             QCOMPARE(errorCode(a.body), QStringLiteral("AccessDenied"));
             QCOMPARE(m_server.object(key), before);
+            QVERIFY(!key.contains(QLatin1String("Bob")) || a.body.contains("belongs to the account that made it"));
+        }
+        // Its maker still writes it.
+        QCOMPARE(signedCall("PUT", QStringLiteral("ranking/hall/Bob.room.xml"), bob, "bob's again").status, 200);
+        QCOMPARE(formUpload(QStringLiteral("bob"), QStringLiteral("hunter22"), QStringLiteral("ranking/hall/Bob.room.xml"), "bob's").status, 200);
+    }
+
+    // Who may do what in the bucket, as the Parts give it: each account its
+    // own documents, statistics and settings; every account reads the hall
+    // and the rooms, makes a room record that is not there yet and then alone
+    // rewrites it, writes and deletes its own member record in any room and
+    // writes any room's day plan, and reads the catalogues. Nothing else, and
+    // no key with an empty, "." or ".." segment or a control character.
+    static bool tableAllows(const QString& me, char operation, const QString& key, const QMap<QString, QString>& owners)
+    {
+        const QStringList s = key.split(QLatin1Char('/'));
+        for (const QString& segment : s)
+            if (segment.isEmpty() || segment == QLatin1String(".") || segment == QLatin1String(".."))
+                return false;
+        for (const QChar c : key)
+            if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+                return false;
+        const int n = s.size();
+        if ((n >= 3 && s[0] == QLatin1String("data") && s[1] == me)
+            || (n >= 4 && s[0] == QLatin1String("ranking") && (s[1] == QLatin1String("date") || s[1] == QLatin1String("setting")) && s[2] == me))
+            return true;
+        if (n >= 3 && s[0] == QLatin1String("ranking") && s[1] == QLatin1String("hall"))
+            return operation == 'r' || (operation == 'w' && n == 3 && s[2].endsWith(QLatin1String(".room.xml")) && owners.value(key, me) == me);
+        if (n >= 3 && s[0] == QLatin1String("ranking") && s[1] == QLatin1String("rooms"))
+            return operation == 'r' || (n == 4 && (s[3] == me + QLatin1String(".user.xml") || (operation == 'w' && s[3] == QLatin1String("bot.xml"))));
+        return operation == 'r' && n == 2 && s[0] == QLatin1String("ranking") && s[1].endsWith(QLatin1String(".bot.user.xml"));
+    }
+
+    // Random accounts, keys (look-alike names, NFD, case, dot and empty
+    // segments, NUL), spellings of the path and methods, against the table:
+    // every request the table allows is served, every other one is refused,
+    // and the bucket holds exactly what the allowed ones wrote.
+    void randomRequestsKeepToTheTable()
+    {
+        m_server.createAccount(QStringLiteral("carol"), QStringLiteral("carol's"));
+        const QStringList accounts { QStringLiteral("ann"), QStringLiteral("bob"), QStringLiteral("carol") };
+        const QStringList passwords { QStringLiteral("secret"), QStringLiteral("hunter22"), QStringLiteral("carol's") };
+        const QStringList names { QStringLiteral("ann"), QStringLiteral("bob"), QStringLiteral("carol"), QStringLiteral("Ann"),
+                                  QStringLiteral("\u0430nn"), QStringLiteral("bob "), QStringLiteral("ann\u200b") };
+        const QStringList rooms { QStringLiteral("Alpha"), QStringLiteral("alpha"), QStringLiteral("Caf\u00e9"), QStringLiteral("Cafe\u0301") };
+        const QStringList shapes { "data/%a/%f", "ranking/date/%a/%f", "ranking/setting/%a/%f", "ranking/hall/%r.room.xml", "ranking/hall/%r.room.xml",
+                                   "ranking/hall/%r.room.xml", "ranking/hall/%rbot.xml", "ranking/hall/%r/%f", "ranking/rooms/%r/%a.user.xml",
+                                   "ranking/rooms/%r/bot.xml", "ranking/rooms/%r/%f", "ranking/%r.bot.user.xml", "ranking/%f", "%f", "Data/%a/%f" };
+        const QByteArray verbs[] = { "GET", "HEAD", "PUT", "POST", "DELETE", "LIST" };
+        for (int seed = 1; seed <= 3; ++seed) {
+            QVERIFY(m_server.reset(true));
+            QRandomGenerator random(seed);
+            const auto pick = [&random](const QStringList& list) { return list.at(random.bounded(list.size())); };
+            QList<Credential> credentials;
+            for (int i = 0; i < accounts.size(); ++i)
+                credentials << sts(accounts[i], passwords[i]);
+            QMap<QString, QByteArray> model;
+            QMap<QString, QString> owners;
+            for (int step = 0; step < 200; ++step) {
+                const int who = random.bounded(accounts.size());
+                const QString& me = accounts[who];
+                QString key = pick(shapes);
+                key.replace(QLatin1String("%a"), random.bounded(2) ? me : pick(names)).replace(QLatin1String("%r"), pick(rooms));
+                key.replace(QLatin1String("%f"), pick({ "a.txt", "新 书.txt", "x/y.txt" }));
+                const int at = random.bounded(key.size() + 1);
+                switch (random.bounded(16)) {
+                case 0: key.insert(at, QStringLiteral("/../")); break;
+                case 1: key.insert(at, QStringLiteral("/./")); break;
+                case 2: key.insert(at, QLatin1Char('/')); break;
+                case 3: key.insert(at, QChar(0)); break;
+                default: break;
+                }
+                const QByteArray verb = verbs[random.bounded(6)];
+                const QByteArray body = "by " + me.toUtf8() + ' ' + QByteArray::number(step);
+                ServerAnswer a;
+                if (verb == "LIST") {
+                    key.truncate(random.bounded(key.size() + 1));
+                    a = listPage(credentials[who], key, QString(), 1000);
+                    const Page page = parsePage(a.body);
+                    bool allowed = false;
+                    for (const QString& area : { "data/" + me + '/', "ranking/date/" + me + '/', "ranking/setting/" + me + '/', QStringLiteral("ranking/hall/"), QStringLiteral("ranking/rooms/") })
+                        allowed = allowed || key.startsWith(area);
+                    QStringList want;
+                    for (auto it = model.constBegin(); it != model.constEnd(); ++it)
+                        if (it.key().startsWith(key))
+                            want << it.key();
+                    QVERIFY2(allowed ? a.status == 200 && page.keys == want : a.status == 403, qPrintable(me + ' ' + key));
+                    for (const QString& listed : page.keys)
+                        QVERIFY(tableAllows(me, 'r', listed, owners));
+                    continue;
+                }
+                // The key's bytes, each sent as it is or percent-encoded.
+                QByteArray path = "/lumoranking/";
+                for (const char c : key.toUtf8()) {
+                    if ((QChar::isLetterOrNumber(uchar(c)) || QByteArray("./_-").contains(c)) && c > 0 && random.bounded(3))
+                        path += c;
+                    else
+                        path += '%' + QByteArray::number(uchar(c) | 0x100, 16).mid(1).toUpper();
+                }
+                const char operation = verb == "PUT" || verb == "POST" ? 'w' : verb == "DELETE" ? 'd' : 'r';
+                const bool allowed = tableAllows(me, operation, key, owners) && (verb != "POST" || key.startsWith(QLatin1String("ranking/")));
+                a = verb == "POST" ? formUpload(me, passwords[who], key, body)
+                                   : m_server.call(verb, QString::fromLatin1(path), verb == "PUT" ? body : QByteArray(), clientHeaders(verb, key, credentials[who]));
+                const int served = operation == 'd' ? 204 : operation == 'w' || model.contains(key) ? 200 : 404;
+                QVERIFY2(allowed ? a.status == served : a.status == 400 || a.status == 403,
+                         qPrintable(QStringLiteral("seed %1 step %2: %3 %4 %5 answered %6").arg(seed).arg(step).arg(me, QString::fromLatin1(verb), key).arg(a.status)));
+                if (allowed && verb == "GET" && served == 200)
+                    QCOMPARE(a.body, model.value(key));
+                if (allowed && operation == 'w') {
+                    model[key] = body;
+                    owners[key] = me;
+                } else if (allowed && operation == 'd') {
+                    model.remove(key);
+                }
+            }
+            QCOMPARE(m_server.keys(), QStringList(model.keys()));
+            for (auto it = model.constBegin(); it != model.constEnd(); ++it)
+                QCOMPARE(m_server.object(it.key()), it.value());
         }
     }
 
@@ -1576,6 +1717,18 @@ private slots:
         disk.doUpdate(false);
         QTRY_VERIFY_WITH_TIMEOUT(!disk.updating(), 20000);
         QCOMPARE(server.object(QStringLiteral("data/ann/第一章.txt")), QByteArray("正文"));
+        // nginx limits every route that takes a password per address: a
+        // burst of storage-credential requests meets its 429.
+        QSslSocket tls;
+        tls.setCaCertificates(QSslCertificate::fromPath(proxy.certificate()));
+        tls.connectToHostEncrypted(QStringLiteral("127.0.0.1"), quint16(QUrl(proxy.url()).port()));
+        QVERIFY(tls.waitForEncrypted(10000));
+        tls.write(QByteArray("GET /api/v2/ranking/ststoken HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: "
+                             + basic(QStringLiteral("ann"), QStringLiteral("secret")) + "\r\n\r\n").repeated(20));
+        QByteArray answers;
+        while (answers.count("HTTP/1.1 ") < 20 && tls.waitForReadyRead(10000))
+            answers += tls.readAll();
+        QVERIFY2(answers.startsWith("HTTP/1.1 200") && answers.contains("HTTP/1.1 429"), answers.left(2000).constData());
         // Every request came through nginx, which named the client.
         const QList<ServerRequest> requests = server.requests();
         QVERIFY(requests.size() >= 3);
@@ -1835,6 +1988,100 @@ private slots:
         // The right password cleared the count.
         QCOMPARE(attempt(QStringLiteral("guess")).status, 401);
         QCOMPARE(attempt(QStringLiteral("hunter22")).status, 200);
+    }
+
+    // Guesses at one account's password, 32 at once from 1 or 20 addresses
+    // (named by X-Real-IP through --proxy) over the routes that take a
+    // password, the server's clock (libfaketime, read from a file) moved a
+    // second on after each burst: no more are checked than one guess at a
+    // time would get, and guesses are slowed, never shut out.
+    void passwordGuessesAreSlowed_data()
+    {
+        QTest::addColumn<int>("addresses");
+        QTest::addColumn<QStringList>("routes");
+        QTest::addColumn<bool>("known");
+        const QStringList signIn { QStringLiteral("POST /api/v1/users/login") };
+        const QStringList basic { QStringLiteral("GET /api/v2/ranking/ststoken"), QStringLiteral("GET /api/v2/ranking/osstoken"),
+                                  QStringLiteral("GET /api/v2/points?user_name="), QStringLiteral("POST /api/v1/user/settings/password") };
+        QTest::newRow("sign-in, one address") << 1 << signIn << false;
+        QTest::newRow("sign-in, 20 addresses") << 20 << signIn << false;
+        QTest::newRow("Basic routes, one address") << 1 << basic << false;
+        QTest::newRow("Basic routes and sign-in, 20 addresses") << 20 << basic + signIn << false;
+        QTest::newRow("known address while strangers guess") << 20 << signIn << true;
+    }
+
+    void passwordGuessesAreSlowed()
+    {
+        QFETCH(int, addresses);
+        QFETCH(QStringList, routes);
+        QFETCH(bool, known);
+        QTemporaryDir folder;
+        const QString clock = folder.filePath(QStringLiteral("clock"));
+        // Replaced whole: the server never reads a half-written one.
+        const auto setClock = [&clock](int seconds) {
+            QSaveFile file(clock);
+            return file.open(QIODevice::WriteOnly) && file.write("+" + QByteArray::number(seconds)) > 0 && file.commit();
+        };
+        QVERIFY(setClock(0));
+        QStringList arguments { QStringLiteral("--proxy"), QStringLiteral("127.0.0.1") };
+        if (qEnvironmentVariableIsSet("PENLARK_TEST_POSTGRES"))
+            arguments << QStringLiteral("--database") << m_postgres.conninfo();
+        PenlarkServer server(arguments);
+        server.setLauncher({ QStringLiteral("env"), QStringLiteral("FAKETIME_TIMESTAMP_FILE=") + clock, QStringLiteral("FAKETIME_NO_CACHE=1"),
+                             QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC=1"), QStringLiteral("LD_PRELOAD=/usr/$LIB/faketime/libfaketimeMT.so.1") });
+        QVERIFY(server.start());
+        static int rows = 0;
+        const QString name = QStringLiteral("kim%1").arg(++rows);
+        QVERIFY(server.createAccount(name, QStringLiteral("right password")) > 0);
+        const auto attempt = [&](const QString& route, const QString& password, const QByteArray& address) {
+            const QByteArray method = route.section(QLatin1Char(' '), 0, 0).toLatin1();
+            const QString path = route.section(QLatin1Char(' '), 1) + (route.endsWith(QLatin1Char('=')) ? name : QString());
+            const QByteArray body = method == "GET" ? QByteArray()
+                : path.endsWith(QLatin1String("login")) ? "name=" + name.toUtf8()
+                                                        : "old_password=" + password.toUtf8() + "&password=new one&retype=new one";
+            return server.call(method, path, body, { { "Authorization", basic(name, password) }, { "X-Real-IP", address } });
+        };
+        if (known)
+            QCOMPARE(attempt(routes.first(), QStringLiteral("right password"), "198.51.100.1").status, 200);
+        const int bursts = 30;
+        int checked = 0;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        for (int burst = 0; burst < bursts; ++burst) {
+            std::vector<ServerAnswer> answers(32);
+            std::vector<std::thread> guesses;
+            for (int i = 0; i < 32; ++i)
+                guesses.emplace_back([&, i] {
+                    answers[i] = attempt(routes.at(i % routes.size()), QStringLiteral("guess %1").arg(i), "192.0.2." + QByteArray::number(1 + i % addresses));
+                });
+            for (std::thread& guess : guesses)
+                guess.join();
+            for (const ServerAnswer& a : answers) {
+                const int wait = a.headers.value("retry-after").toInt();
+                QVERIFY2(a.status == 401 || (a.status == 429 && wait >= 1 && wait <= 10), qPrintable(server.log().right(3000)));
+                checked += a.status == 401;
+            }
+            // The account's own address is not held up by strangers; a new one is.
+            if (known)
+                QCOMPARE(attempt(routes.first(), QStringLiteral("right password"), "198.51.100.1").status, 200);
+            if (known && burst == bursts - 1)
+                QCOMPARE(attempt(routes.first(), QStringLiteral("right password"), "203.0.113.1").status, 429);
+            QVERIFY(setClock(burst + 1));
+        }
+        // What one guess at a time gets: the free ones, then one after each
+        // wait of 1, 2, .. 10 s.
+        const auto promised = [addresses](double seconds) {
+            const auto count = [seconds](int free) {
+                int slowed = 0;
+                for (double spent = 1; spent <= seconds; spent += qMin(slowed + 1, 10))
+                    ++slowed;
+                return free + slowed;
+            };
+            return qMin(addresses * count(SignInThrottle::freeAttempts), count(SignInThrottle::freeAccountAttempts));
+        };
+        const double window = bursts + elapsed.elapsed() / 1000.0;
+        QVERIFY2(checked <= promised(window) && checked >= promised(window / 2),
+                 qPrintable(QStringLiteral("%1 checked in %2 s").arg(checked).arg(window)));
     }
 
     // A wrong password of a known name and any password of an unknown one

@@ -811,7 +811,7 @@ private slots:
         QVERIFY(doc.saveTmpFile());
         const QStringList names = QDir(history).entryList(QDir::Files);
         QCOMPARE(names.size(), 1);
-        const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("^Tale---(\\d+)\\.txt$")).match(names.first());
+        const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("^Tale\\.v2---(\\d+)\\.txt$")).match(names.first());
         QVERIFY(match.hasMatch());
         QVERIFY(match.captured(1).toLongLong() >= before);
         QCOMPARE(readAll(history + QLatin1Char('/') + names.first()), QByteArray("once upon a time\n"));
@@ -895,7 +895,8 @@ private slots:
 
         QTest::qWait(20);
         writeAll(path, "outside\nchange\n");
-        QTRY_COMPARE(doc.allText(), QStringLiteral("\noutside\nchange\n")); // an empty line of its own for the next keys
+        QTRY_COMPARE(doc.allText(), QStringLiteral("outside\nchange\n")); // no line added: the place in the first line's successor
+        QCOMPARE(doc.allCursorPostion(), 1);
         QVERIFY(!doc.isModified());
         for (const QList<QVariant>& args : deleted)
             QVERIFY(!args.at(1).toBool());
@@ -914,7 +915,7 @@ private slots:
         QVERIFY(doc.isModified());
         QTest::qWait(20);
         writeAll(path, "theirs\n");
-        QTRY_COMPARE(doc.allText(), QStringLiteral(" unsaved\ntheirs\n")); // the run typed, whole in a line of its own
+        QTRY_COMPARE(doc.allText(), QStringLiteral("theirs unsaved\n")); // the run typed, whole at the changed line's end
         const QStringList names = QDir(history).entryList(QDir::Files);
         QCOMPARE(names.size(), 1);
         QCOMPARE(readAll(history + QLatin1Char('/') + names.first()), QByteArray("mine unsaved\n"));
@@ -1068,7 +1069,8 @@ private slots:
     }
 
     // A place carried between versions of a text ('|' marks it in both): its line and column where both hold
-    // the line, else the end of the nearest line before it that both hold.
+    // the line; in a changed line, that line's successor (the column clamped, or its end); else the end of the
+    // nearest line before it that both hold.
     void linePlaces_data()
     {
         QTest::addColumn<QString>("before");
@@ -1076,18 +1078,19 @@ private slots:
         QTest::addRow("a line inserted above") << "a\nb|c\nd" << "x\na\nb|c\nd";
         QTest::addRow("a line removed above, one inserted below") << "a\nb\nc|d\ne" << "a\nc|d\nx\ne";
         QTest::addRow("the writer's line removed") << "　　第1行\n　　第2行|\n　　第3行" << "　　第1行|\n　　第3行";
-        QTest::addRow("the writer's line changed") << "a\nb|b\nc" << "a|\nB\nc";
-        QTest::addRow("the first line changed") << "ab|c\nd" << "|xbc\nd";
-        QTest::addRow("the writer's own typing") << "第5行QzQz|以后\n第6行" << "第5行|以后\n第6行";
-        QTest::addRow("typing in an empty line, lines inserted above") << "a\nQz|\nb" << "x\na\n|\nb";
-        QTest::addRow("own typing with an Enter") << "a\nb\nQz|c\nd" << "x\na\nb|c\nd";
-        QTest::addRow("the other program's line after the writer's") << "a\n　　|" << "a|\n　　另一行\n";
-        QTest::addRow("own typing, a line inserted just above") << "a\n第Qz|行\nb" << "a\nx\n第|行\nb";
+        QTest::addRow("the writer's line changed, the column clamped") << "a\nbb|b\nc" << "a\nB|\nc";
+        QTest::addRow("the first line changed") << "ab|c\nd" << "xb|c\nd";
+        QTest::addRow("the first line retitled, at its end") << "old title|\nbody" << "a longer new title|\nbody";
+        QTest::addRow("a word taken from the line's end") << "a\nline WORD|\nc" << "a\nline|\nc";
+        QTest::addRow("and put back") << "a\nline|\nc" << "a\nline WORD|\nc";
+        QTest::addRow("three lines made two: the last") << "a\nx\ny\nzz|z\nb" << "a\nP\nQQ|\nb";
+        QTest::addRow("an empty line changed") << "a\n|\nb" << "x\na\n|\nb";
+        QTest::addRow("the other program's line after the writer's") << "a\n　　|" << "a\n　　另一行|\n";
         QTest::addRow("no final line end, the top changed") << "a\nlast|" << "A\nlast|";
         QTest::addRow("a final line end added") << "a\nlast|" << "a\nlast|\n";
         QTest::addRow("after the final line end") << "a\n|" << "b\na\n|";
         QTest::addRow("the last line removed") << "a\nb|" << "a|";
-        QTest::addRow("everything new") << "a\nb|" << "|c\nd";
+        QTest::addRow("everything new") << "a\nb|" << "c\nd|";
     }
 
     void linePlaces()
@@ -1099,50 +1102,88 @@ private slots:
         QCOMPARE(LinePlaces(before.remove(at, 1), after.remove(expected, 1)).carry(at), expected);
     }
 
-    // Random versions of a book: lines inserted, removed and changed anywhere (the writer's line and both ends
-    // included), some of the writer's typing in its line. The oracle knows which lines the change kept.
+    // Random versions of a book: lines inserted, removed and changed anywhere, most around the writer's line,
+    // places at line ends; each change carried there and back (a stash and its pop). The oracle knows which
+    // lines the change kept and says the rule plainly.
     void linePlacesRandom()
     {
-        for (quint32 seed = 1; seed <= 400; ++seed) {
+        using NewLine = LinePlaces::Place::NewLine;
+        struct Expected { int at; NewLine newLine; };
+        // For each line of `to`, the line of `from` it is (or -1); the place in line `line` at `column`.
+        const auto oracle = [](const QStringList& from, const QStringList& to, const QVector<int>& kept, int line, int column) {
+            int offset = 0, previous = -1, next = to.size();
+            QVector<int> offsets;
+            for (int i = 0; i < to.size(); offset += to.at(i).size() + 1, ++i) {
+                offsets << offset;
+                if (kept.at(i) == line)
+                    return Expected { offset + column, NewLine::None };
+                if (kept.at(i) >= 0 && kept.at(i) < line)
+                    previous = i;
+                if (kept.at(i) > line && next == to.size())
+                    next = i;
+            }
+            const int index = line - (previous >= 0 ? kept.at(previous) + 1 : 0), count = next - previous - 1;
+            if (count > 0) {
+                const int successor = previous + 1 + qMin(index, count - 1), length = to.at(successor).size();
+                return Expected { offsets.at(successor) + (column == from.at(line).size() ? length : qMin(column, length)), NewLine::None };
+            }
+            if (previous < 0)
+                return Expected { 0, NewLine::InFront };
+            return Expected { offsets.at(previous) + to.at(previous).size(), NewLine::After };
+        };
+        const auto lineAndColumn = [](const QStringList& lines, int at) {
+            int line = 0;
+            while (at > lines.at(line).size())
+                at -= lines.at(line++).size() + 1;
+            return qMakePair(line, at);
+        };
+        for (quint32 seed = 1; seed <= 1000; ++seed) {
             QRandomGenerator random(seed);
             QStringList lines;
             for (int i = random.bounded(1, 30); i > 0; --i)
                 lines << QStringLiteral("　　第%1行").arg(lines.size()) + QString(random.bounded(4), QChar(0x5c71));
+            const int line = random.bounded(lines.size());
+            const int column = random.bounded(2) ? lines.at(line).size() : random.bounded(lines.at(line).size() + 1);
             QVector<int> kept(lines.size()); // for each line of after, the line of before it is, or -1
             std::iota(kept.begin(), kept.end(), 0);
             QStringList after = lines;
             int fresh = 0;
             for (int change = random.bounded(1, 6); change > 0; --change) {
-                const int at = random.bounded(after.size() + 1);
-                const int count = random.bounded(1, 4);
+                const int near = kept.indexOf(line) >= 0 ? kept.indexOf(line) : after.size() / 2;
+                const int at = random.bounded(3) ? qBound(0, near + random.bounded(-2, 3), after.size()) : random.bounded(after.size() + 1);
                 const int kind = random.bounded(3);
-                for (int k = 0; k < count; ++k) {
+                for (int k = random.bounded(1, 4); k > 0; --k) {
                     if (kind == 0)
-                        after.insert(at, QString()), kept.insert(at, -1);
-                    if (kind == 1 && at < after.size())
+                        after.insert(at, random.bounded(2) ? QString() : QStringLiteral("新%1").arg(++fresh)), kept.insert(at, -1);
+                    else if (kind == 1 && at < after.size() && after.size() > 1)
                         after.removeAt(at), kept.removeAt(at);
-                    else if (at < after.size())
-                        after[at] = QString::fromUtf8(kind ? "改%1" : "新%1").arg(++fresh), kept[at] = -1;
+                    else if (kind == 2 && at < after.size())
+                        after[at] = QStringLiteral("改%1").arg(++fresh) + QString(random.bounded(8), QChar(0x6c34)), kept[at] = -1;
                 }
             }
-            const int line = random.bounded(lines.size());
-            int column = random.bounded(lines.at(line).size() + 1);
-            const QString typed = random.bounded(2) ? QStringLiteral("Qz") : QString();
-            QStringList mine = lines;
-            mine[line].insert(column, typed);
-            const int from = line ? QStringList(mine.mid(0, line)).join(QLatin1Char('\n')).size() + 1 : 0;
-            const QString afterText = after.join(QLatin1Char('\n'));
-            // Its line kept: where the typing began; else the end of the nearest kept line before it; else the start.
-            int expected = 0;
-            int best = -1;
-            for (int i = 0, offset = 0; i < after.size(); offset += after.at(i).size() + 1, ++i) {
-                if (kept.at(i) == line)
-                    expected = offset + column, best = line;
-                else if (kept.at(i) >= 0 && kept.at(i) < line && kept.at(i) > best)
-                    expected = offset + after.at(i).size(), best = kept.at(i);
-            }
-            const LinePlaces::Place carried = LinePlaces(mine.join(QLatin1Char('\n')), afterText).place(from + column + typed.size());
-            QVERIFY2(carried.at == expected && (carried.newLine == LinePlaces::Place::NewLine::InFront) == (best < 0 && !afterText.isEmpty()), qPrintable(QStringLiteral("seed %1: %2 for %3").arg(seed).arg(carried.at).arg(expected)));
+            QVector<int> back(lines.size(), -1); // for each line of before, the line of after it is
+            for (int i = 0; i < after.size(); ++i)
+                if (kept.at(i) >= 0)
+                    back[kept.at(i)] = i;
+            const QString beforeText = lines.join(QLatin1Char('\n')), afterText = after.join(QLatin1Char('\n'));
+            const int at = (line ? QStringList(lines.mid(0, line)).join(QLatin1Char('\n')).size() + 1 : 0) + column;
+            const QString where = QStringLiteral("seed %1").arg(seed);
+            const Expected there = oracle(lines, after, kept, line, column);
+            const LinePlaces::Place carried = LinePlaces(beforeText, afterText).place(at);
+            QVERIFY2(carried.at == there.at && carried.newLine == there.newLine, qPrintable(where + QStringLiteral(": %1 for %2").arg(carried.at).arg(there.at)));
+            // And back, as a stash's pop or an undo: where the writer's line had a successor it took whole, the
+            // place is where it was.
+            const auto place = lineAndColumn(after, there.at);
+            const Expected again = oracle(after, lines, back, place.first, place.second);
+            const LinePlaces::Place returned = LinePlaces(afterText, beforeText).place(there.at);
+            QVERIFY2(returned.at == again.at && returned.newLine == again.newLine, qPrintable(where + QStringLiteral(" back: %1 for %2").arg(returned.at).arg(again.at)));
+            int previous = place.first - 1; // the line both hold before the successor
+            while (previous >= 0 && kept.at(previous) < 0)
+                --previous;
+            const bool sameIndex = place.first - previous == line - (previous >= 0 ? kept.at(previous) : -1);
+            if (kept.at(place.first) == line || (there.newLine == NewLine::None && kept.at(place.first) < 0 && sameIndex
+                    && (column == lines.at(line).size() || column < after.at(place.first).size())))
+                QVERIFY2(returned.at == at, qPrintable(where + QStringLiteral(" not back: %1 for %2").arg(returned.at).arg(at)));
         }
     }
 

@@ -2,14 +2,23 @@
 
 #include "support/log.h"
 #include "support/userfile.h"
+#include "textarea/fileidentity.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QUrl>
 
+#include <atomic>
+
 namespace {
+
+// Counts the writes of an index made here: a read kept from before one is
+// read again even where the file system's times are too coarse to tell.
+std::atomic<quint64> writes { 0 };
 
 QString clean(const QString& path)
 {
@@ -23,10 +32,11 @@ QByteArray stored(const QString& documentPath, const QString& library)
     return QFile::encodeName(written).toPercentEncoding("/");
 }
 
-// A noted path read back: a document's path inside the document folder,
-// else empty. A line another hand wrote (a NUL that would cut it short, a
-// path out of the folder or to no document) is refused as a whole.
-QString loaded(const QByteArray& field, const QString& library)
+// A noted path read back: a document's path inside the document folder
+// (root, cleaned), else empty. A line another hand wrote (a NUL that would
+// cut it short, a path out of the folder or to no document) is refused as a
+// whole.
+QString loaded(const QByteArray& field, const QString& root)
 {
     const QByteArray bytes = QByteArray::fromPercentEncoding(field);
     if (bytes.isEmpty() || bytes.contains('\0') || bytes.startsWith('/'))
@@ -38,7 +48,7 @@ QString loaded(const QByteArray& field, const QString& library)
     const QString path = QFile::decodeName(bytes);
     if (!path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) && !path.endsWith(QLatin1String(".md"), Qt::CaseInsensitive))
         return QString();
-    return clean(library) + QLatin1Char('/') + path;
+    return root + QLatin1Char('/') + path;
 }
 
 } // namespace
@@ -55,10 +65,29 @@ QString CopyRecords::libraryOf(const QString& historyFolder)
 
 QMap<QString, CopyRecords::Entry> CopyRecords::entries(const QString& folder, const QString& library)
 {
+    // Read once while the index stays as it is (any write changes its
+    // stamp): a list of thousands of copies asks for each row's document.
+    struct Read {
+        UserFile::Stamp stamp;
+        quint64 writes;
+        QString library;
+        QMap<QString, Entry> entries;
+    };
+    static QMutex lock;
+    static QHash<QString, Read> reads;
+    const QString path = indexPath(folder);
+    const quint64 written = writes;
+    const UserFile::Stamp stamp = FileIdentity::ofPath(path).stamp();
+    const QMutexLocker locker(&lock);
+    const auto known = reads.constFind(path);
+    if (!stamp.isNull() && known != reads.constEnd() && known->stamp == stamp && known->writes == written && known->library == library)
+        return known->entries;
+    reads.remove(path);
     QMap<QString, Entry> entries;
-    QFile file(indexPath(folder));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return entries;
+    const QString root = clean(library);
     // One line a copy: its name and its document's path, each
     // percent-encoded, a space between; then, for a deleted document, a
     // space and which deletion it was.
@@ -66,10 +95,11 @@ QMap<QString, CopyRecords::Entry> CopyRecords::entries(const QString& folder, co
         const QList<QByteArray> fields = line.split(' ');
         if (fields.size() < 2 || fields.first().isEmpty())
             continue;
-        const QString path = loaded(fields.at(1), library);
-        if (!path.isEmpty())
-            entries.insert(QFile::decodeName(QByteArray::fromPercentEncoding(fields.at(0))), Entry { path, fields.value(2) });
+        const QString document = loaded(fields.at(1), root);
+        if (!document.isEmpty())
+            entries.insert(QFile::decodeName(QByteArray::fromPercentEncoding(fields.at(0))), Entry { document, fields.value(2) });
     }
+    reads.insert(path, Read { stamp, written, library, entries });
     return entries;
 }
 
@@ -95,6 +125,7 @@ bool CopyRecords::write(const QString& folder, const QMap<QString, Entry>& entri
         bytes += '\n';
     }
     const UserFile::Result written = UserFile::write(indexPath(folder), bytes, UserFile::CreateFolder);
+    ++writes;
     if (!written)
         logWarning(lcEditor) << "cannot note which documents the copies in" << folder << "are of:" << written.error;
     return written.ok;
@@ -164,7 +195,7 @@ bool CopyRecords::deleted(const QString& folder, const QString& path, const QStr
     return !changed || write(folder, all, library);
 }
 
-bool CopyRecords::restored(const QString& copyPath, const QString& library)
+bool CopyRecords::restored(const QString& copyPath, const QString& library, const QString& also)
 {
     const QFileInfo copy(copyPath);
     const QString folder = copy.absolutePath();
@@ -172,8 +203,9 @@ bool CopyRecords::restored(const QString& copyPath, const QString& library)
     const Entry back = all.value(copy.fileName());
     if (back.deletion.isEmpty())
         return true;
+    const QString alsoBack = also.isEmpty() ? QString() : clean(also);
     for (Entry& entry : all) {
-        if (entry.path == back.path && entry.deletion == back.deletion)
+        if ((entry.path == back.path || entry.path == alsoBack) && entry.deletion == back.deletion)
             entry.deletion.clear();
     }
     return write(folder, all, library);

@@ -40,8 +40,9 @@ public:
     // disk were deleted: their copies are marked as a deleted document's.
     static bool deleted(const QString& folder, const QString& path, const QString& library);
     // The deleted document the copy is of is back at its path: the copies
-    // marked with the same deletion are its own again.
-    static bool restored(const QString& copyPath, const QString& library);
+    // marked with the same deletion are its own again, and those of also
+    // (the index of its book, made again with it).
+    static bool restored(const QString& copyPath, const QString& library, const QString& also = QString());
 
 private:
     struct Entry {

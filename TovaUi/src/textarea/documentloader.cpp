@@ -9,7 +9,6 @@
 #include "textarea/fileidentity.h"
 #include "textarea/lineends.h"
 #include "textarea/lineplaces.h"
-#include "textarea/rawtextcopy.h"
 #include "textarea/lazytextdocument.h"
 #include "textarea/textfileform.h"
 #include "textarea/typingrules.h"
@@ -97,6 +96,21 @@ int fileOffset(const QString& text, int at)
             ++offset;
     }
     return offset;
+}
+
+// Whether a run of typing is one line's: what an Enter and typing after it
+// make (line breaks and indentation, then words without a break). Words
+// ended by an Enter were the writer's to save; unsaved, they go to a copy.
+bool typedInOneLine(const QString& run)
+{
+    int lastBreak = run.size() - 1;
+    while (lastBreak >= 0 && run.at(lastBreak) != QLatin1Char('\n') && run.at(lastBreak) != QChar::ParagraphSeparator)
+        --lastBreak;
+    for (int k = 0; k < lastBreak; ++k) {
+        if (!run.at(k).isSpace())
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -191,6 +205,89 @@ DocumentLoader::DocumentLoader(const EditorParts& parts, QObject* parent)
     : QObject(parent)
     , m_parts(parts)
 {
+    QTextDocument* whole = m_parts.whole->document();
+    connect(whole, &QTextDocument::contentsChange, this, [this](int position, int removed, int added) {
+        const LineToMake line = std::exchange(m_lineToMake, LineToMake());
+        if (line.at == position && removed == 0 && added > 0 && line.revision == m_parts.whole->revision())
+            QTimer::singleShot(0, this, [this, line] { makeLine(line); });
+        m_typed.noteChange(position, removed, added, m_parts.whole->revision());
+    });
+    // Saved, nothing is unsaved.
+    connect(whole, &QTextDocument::modificationChanged, this, [this](bool modified) {
+        if (!modified)
+            m_typed = TypedRun();
+    });
+}
+
+void DocumentLoader::TypedRun::noteChange(int position, int removed, int added, quint64 revision)
+{
+    const int end = position + removed;
+    const auto shift = [&] {
+        for (auto& kept : ends)
+            kept.second = kept.second > position ? qMax(position, kept.second + added - removed) : kept.second;
+    };
+    if (removed >= 0 && from < to && position >= from && end <= to) {
+        to += added - removed;
+        shift();
+    } else {
+        // Saved text removed or replaced, or typing elsewhere: what the run
+        // does not hold is left behind.
+        other = other || from < to || removed != 0;
+        if (removed == 0 && added > 0) {
+            from = position, to = position + added, since = revision, ends.clear();
+        } else if (removed >= 0 && end <= from) {
+            from += added - removed, to += added - removed;
+            shift();
+        } else if (removed < 0 || position < to) {
+            from = to = 0;
+        }
+    }
+    ends.append({ revision + 1, to });
+    if (ends.size() > 64)
+        ends.removeFirst();
+}
+
+void DocumentLoader::TypedRun::saved(quint64 revision)
+{
+    if (revision <= since || from == to)
+        return;
+    for (const auto& kept : qAsConst(ends)) {
+        if (kept.first == revision) {
+            from = qMax(from, kept.second);
+            if (from < to)
+                return;
+        }
+    }
+    // Not known how much of it: none of it is carried.
+    from = to = 0;
+}
+
+void DocumentLoader::savedAt(quint64 revision)
+{
+    m_typed.saved(revision);
+}
+
+void DocumentLoader::makeLine(const LineToMake& line)
+{
+    // Only while the keys go on there, in their step of undo.
+    WholeDocument* whole = m_parts.whole;
+    const int cursor = m_parts.selection->whole().cursor;
+    if (m_typed.from != line.at || !m_typed.holds(cursor))
+        return;
+    const int at = line.inFront ? m_typed.to : line.at;
+    const int blocks = whole->blockCount();
+    m_parts.selection->take();
+    const int inserted = whole->replace(at, at, QStringLiteral("\n"), true);
+    m_parts.selection->setWhole(m_parts.selection->whole().shifted(at, 0, inserted));
+    m_parts.window->wholeEditedOutside(at, 0, inserted, whole->blockCount() - blocks);
+    whole->announce(at, 0, inserted);
+    m_parts.scroller->gotoPostionByAll(cursor + (line.inFront ? 0 : inserted));
+}
+
+bool DocumentLoader::typingSince(quint64 revision) const
+{
+    return !m_typed.other && m_typed.since <= revision && m_typed.holds(m_parts.selection->whole().cursor)
+        && typedInOneLine(m_parts.whole->range(m_typed.from, m_typed.to));
 }
 
 DocumentLoader::~DocumentLoader() = default;
@@ -298,7 +395,7 @@ void DocumentLoader::startRead(const Load& load, const QFuture<DocumentRead>& be
         if (load.generation != m_generation)
             return;
         m_reading = nullptr;
-        m_readingLoad = Load(); // the writer's text it holds is let go of
+        m_readingLoad = Load();
         const DocumentRead read = reading->result();
         if (read.changed)
             startRead(load, QFuture<DocumentRead>());
@@ -329,12 +426,13 @@ void DocumentLoader::textRead(const Load& load, const DocumentRead& read)
     int cursorAt = load.cursor;
     QString text = read.text;
     bool carried = false;
+    LineToMake lineToMake;
     // No keys while the file was read: the writer's text is all in the copy
     // taken before the reload.
     const bool copied = reload && m_parts.whole->revision() == load.revision;
     if (reload) {
         if (!file->isHtml())
-            carried = carryWriter(load, read.form, &text, &cursorAt);
+            carried = carryWriter(load, read.form, &text, &cursorAt, &lineToMake);
         else
             cursorAt = LinePlaces(m_parts.whole->text(), withLineFeeds(read.text)).carry(m_parts.selection->whole().cursor);
         window->connectEditAndAllDocument(false);
@@ -367,44 +465,34 @@ void DocumentLoader::textRead(const Load& load, const DocumentRead& read)
         window->connectEditAndAllDocument(true);
     // What the writer typed that the file has not got is the writer's to
     // save.
+    if (reload && !carried && lineToMake.at >= 0) {
+        lineToMake.revision = m_parts.whole->revision();
+        m_lineToMake = lineToMake;
+    }
     if (carried) {
+        m_typed = m_carried;
         m_parts.whole->document()->setModified(true);
         if (copied)
             file->keptAsItIs();
     }
 }
 
-bool DocumentLoader::carryWriter(const Load& load, const TextFileForm& form, QString* text, int* cursorAt)
+bool DocumentLoader::carryWriter(const Load& load, const TextFileForm& form, QString* text, int* cursorAt, LineToMake* line)
 {
-    const QString now = m_parts.whole->text();
+    QString now = m_parts.whole->text();
     const int cursor = m_parts.selection->whole().cursor;
-    const bool unsaved = m_parts.whole->document()->isModified();
-    LinePlaces::Place place = LinePlaces(now, withLineFeeds(*text)).place(cursor, unsaved ? m_parts.typing->typedFrom(cursor) : -1);
-    // A saved text is the file's: what the other program made of it is
-    // taken as it is, and nothing of it carried over.
-    if (!unsaved)
-        place.runFrom = -1, place.runLength = 0;
+    const bool modified = m_parts.whole->document()->isModified();
+    // The writer's run of typing at the cursor goes along; the place is
+    // that of its start in the text without it.
+    const bool own = modified && m_typed.holds(cursor) && typedInOneLine(now.mid(m_typed.from, m_typed.to - m_typed.from));
+    const TypedRun typed = own ? m_typed : TypedRun();
+    const QString run = now.mid(typed.from, typed.to - typed.from);
+    now.remove(typed.from, run.size());
+    const LinePlaces::Place place = LinePlaces(now, withLineFeeds(*text)).place(run.isEmpty() ? cursor : typed.from);
     *cursorAt = place.at;
-    // Keys typed while the file was read: the one run of text in which the
-    // writer's text differs from the one the reload began with.
-    bool keysKept = true;
-    if (m_parts.whole->revision() != load.revision) {
-        // The base is a raw text (paragraph separators for line breaks).
-        const QString& base = load.base;
-        const auto same = [](QChar a, QChar b) { return a == b || (a == QLatin1Char('\n') && b == QChar::ParagraphSeparator); };
-        const int shorter = qMin(now.size(), base.size());
-        int from = 0;
-        while (from < shorter && same(now.at(from), base.at(from)))
-            ++from;
-        int back = 0;
-        while (back < shorter - from && same(now.at(now.size() - 1 - back), base.at(base.size() - 1 - back)))
-            ++back;
-        const bool typed = from < now.size() || now.size() != base.size();
-        keysKept = !typed || (place.runFrom >= 0 && from >= place.runFrom && now.size() - back <= place.runFrom + place.runLength);
-    }
-    if (!keysKept) {
-        // Not within the writer's own line: the text as the writer had it
-        // goes to the history, and the notice names it.
+    // Keys typed while the file was read, not all in the run: the text as
+    // the writer had it goes to the history, and the notice names it.
+    if (modified && m_parts.whole->revision() != load.revision && (run.isEmpty() || typed.other)) {
         const QString kept = m_parts.file->keepUnsaved();
         logWarning(lcEditor) << "keys typed while" << m_parts.file->localPath() << "was reloaded kept in" << kept;
         message::show(Message::TipsError,
@@ -412,28 +500,31 @@ bool DocumentLoader::carryWriter(const Load& load, const TextFileForm& form, QSt
                            : LazyTextDocument::tr("文件已被其他程序修改并重新载入，载入时输入的内容已存入：%1").arg(kept),
             8000);
     }
-    if (place.newLine != LinePlaces::Place::NewLine::None) {
-        // A line of its own for the writer's next keys and the run typed in
-        // a line the other program changed, ended as the line it goes in
-        // front of or after is (the file's usual one after a last line).
-        // Saved only when it holds the writer's text.
-        const QString run = place.runFrom >= 0 ? now.mid(place.runFrom, place.runLength) : QString();
-        const int offset = fileOffset(*text, place.at);
-        const int end = text->indexOf(QRegularExpression(QStringLiteral("[\r\n\\x{2029}]")), offset);
-        const TextFileForm::LineEnd usual = form.lineEnd();
-        const QString lineEnd = end >= 0 ? text->mid(end, text->midRef(end, 2) == QLatin1String("\r\n") ? 2 : 1)
-            : usual == TextFileForm::LineEnd::Lf ? QStringLiteral("\n") : usual == TextFileForm::LineEnd::CrLf ? QStringLiteral("\r\n") : QStringLiteral("\r");
-        const bool inFront = place.newLine == LinePlaces::Place::NewLine::InFront;
-        text->insert(offset, inFront ? run + lineEnd : lineEnd + run);
-        *cursorAt = place.at + (inFront ? 0 : 1) + run.size();
-        return !run.isEmpty();
-    }
-    if (place.runFrom < 0)
+    // Nothing typed: no line is made until keys come.
+    if (run.isEmpty()) {
+        if (place.newLine != LinePlaces::Place::NewLine::None)
+            *line = { place.at, place.newLine == LinePlaces::Place::NewLine::InFront };
         return false;
-    // The writer's own typing in a line the other program left as it was
-    // stays in it, the cursor where it was in it.
-    text->insert(fileOffset(*text, place.at), now.mid(place.runFrom, place.runLength));
-    *cursorAt = place.at + qBound(0, cursor - place.runFrom, place.runLength);
+    }
+    // The run's line breaks are the line's it goes into (the file's usual
+    // one after a last line).
+    const int offset = fileOffset(*text, place.at);
+    const int end = text->indexOf(QRegularExpression(QStringLiteral("[\r\n\\x{2029}]")), offset);
+    const TextFileForm::LineEnd usual = form.lineEnd();
+    const QString lineEnd = end >= 0 ? text->mid(end, text->midRef(end, 2) == QLatin1String("\r\n") ? 2 : 1)
+        : usual == TextFileForm::LineEnd::Lf ? QStringLiteral("\n") : usual == TextFileForm::LineEnd::CrLf ? QStringLiteral("\r\n") : QStringLiteral("\r");
+    QString inserted = run;
+    int from = place.at;
+    // In a line the other program removed, the run is a line of its own in
+    // front of the first line or after the line before it.
+    if (place.newLine == LinePlaces::Place::NewLine::InFront && !run.endsWith(QLatin1Char('\n')))
+        inserted += QLatin1Char('\n');
+    if (place.newLine == LinePlaces::Place::NewLine::After && !run.startsWith(QLatin1Char('\n')))
+        inserted.prepend(QLatin1Char('\n')), ++from;
+    text->insert(offset, QString(inserted).replace(QLatin1Char('\n'), lineEnd));
+    *cursorAt = from + (cursor - typed.from);
+    // The carried run is the writer's at the next reload too.
+    m_carried = { from, from + run.size(), typed.since, false, { { m_parts.whole->revision(), from + run.size() } } };
     return true;
 }
 
@@ -479,6 +570,7 @@ void DocumentLoader::textTaken(const QString& path, bool resource, int cursorAt)
 {
     EditorFile* file = m_parts.file;
     QTextDocument* whole = m_parts.whole->document();
+    m_typed = TypedRun();
     whole->setModified(false);
     file->setSavedRevision(m_parts.whole->revision());
     file->setIsModified(false);
@@ -501,8 +593,6 @@ void DocumentLoader::reloadText(int cursor)
     // its text is in.
     m_reloading = true;
     Load load { ++m_generation, m_parts.file->fileName(), false, qMax(0, cursor) };
-    // The copy saves take, shared: nothing is copied unless the writer types.
-    load.base = m_parts.whole->rawCopy().text();
     load.revision = m_parts.whole->revision();
     startRead(load, QFuture<DocumentRead>());
 }

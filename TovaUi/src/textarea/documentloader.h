@@ -38,11 +38,19 @@ public:
     bool loadText(const QUrl& url, bool inSteps = false);
     // The local file again (written by another program), read while the
     // writer types on. Once it is in, the writer's place is carried into it
-    // line by line (LinePlaces), with the writer's typing in a line the
-    // other program left as it was; keys typed meanwhile elsewhere go to
-    // the history, told. A file that cannot be read leaves the text as it
-    // was.
+    // line by line (LinePlaces), and with it the writer's run of unsaved
+    // typing there (also what an earlier reload carried, and keys typed
+    // while the file was read); other unsaved edits go to the history,
+    // told. Saved text is the file's: nothing of it is carried. A file that
+    // cannot be read leaves the text as it was.
     void reloadText(int cursor);
+    // Whether the writer's unsaved text is one run of typing that began no
+    // later than revision (a copy of the text then holds its start) and
+    // that the next reload carries: a copy per run, not per reload.
+    bool typingSince(quint64 revision) const;
+    // The text of revision is in the file (typed on since): what the run
+    // of typing held then is saved, no longer the writer's to carry.
+    void savedAt(quint64 revision);
     bool isReloading() const { return m_reloading; }
     // A reload under way is waited for (a while) and its text put in now;
     // false when its read has not come back.
@@ -85,15 +93,37 @@ private:
         // A reload: the cursor is put back there, and a failed read keeps
         // the text.
         int cursor = -1;
-        // A reload: the writer's text and its edit revision when it began.
-        QString base;
+        // A reload: the text's edit revision when it began.
         quint64 revision = 0;
         bool reload() const { return cursor >= 0; }
     };
-    // Carries the writer's place and own typing into text, another
+    // The writer's run of unsaved typing: text inserted into the saved
+    // text at one place, [from, to) in the whole text. Edits elsewhere
+    // start a new run and leave other unsaved text behind.
+    struct TypedRun {
+        int from = 0;
+        int to = 0;
+        quint64 since = 0; // the revision it began at
+        bool other = false; // unsaved edits outside it
+        // Where it ended at the last few revisions (a save's text is one).
+        QVector<QPair<quint64, int>> ends;
+        bool holds(int at) const { return from < to && at >= from && at <= to; }
+        void noteChange(int position, int removed, int added, quint64 revision);
+        void saved(quint64 revision);
+    };
+    // Where the line the writer was in was removed by a reload: the first
+    // keys typed there get a line of their own (a line break in front of
+    // them, or after them at the start of the text), nothing before.
+    struct LineToMake {
+        int at = -1;
+        bool inFront = false;
+        quint64 revision = 0;
+    };
+    // Carries the writer's place and run of typing into text, another
     // program's version (a reload); true when it holds typing of the
-    // writer's that the file has not got.
-    bool carryWriter(const Load& load, const TextFileForm& form, QString* text, int* cursorAt);
+    // writer's that the file has not got; line: where keys make a line.
+    bool carryWriter(const Load& load, const TextFileForm& form, QString* text, int* cursorAt, LineToMake* line);
+    void makeLine(const LineToMake& line);
     void startRead(const Load& load, const QFuture<DocumentRead>& before);
     void textRead(const Load& load, const DocumentRead& read);
     // revision: the whole document's edit revision when the load began.
@@ -111,6 +141,9 @@ private:
     bool m_reloading = false;
     QFutureWatcher<DocumentRead>* m_reading = nullptr;
     Load m_readingLoad;
+    TypedRun m_typed;
+    TypedRun m_carried; // by the reload being put in
+    LineToMake m_lineToMake;
     QUrl m_earlyUrl;
     QFuture<DocumentRead> m_early;
 };

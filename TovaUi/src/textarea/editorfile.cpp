@@ -364,6 +364,7 @@ void EditorFile::savedInBackground(quint64 ticket, const QString& path, bool sup
     } else {
         refreshModified();
         m_parts.saves->savedBehindEdits();
+        m_parts.loader->savedAt(revision);
     }
     followSavedFile(path);
 }
@@ -511,7 +512,11 @@ bool EditorFile::changedOutside(const QString& path, bool tell)
     if (modified()) {
         // The unsaved edits go into the history before the outside text is
         // loaded; when they cannot be kept anywhere, they stay in the
-        // editor, and the next save writes over the file found now.
+        // editor, and the next save writes over the file found now. A copy
+        // holding the start of the run of typing the reload carries is
+        // that run's: one copy a run, not one a reload.
+        if (m_parts.loader->typingSince(m_keptRevision))
+            keptAsItIs();
         const QString kept = keepUnsaved();
         if (kept.isEmpty()) {
             m_identity = FileIdentity::ofPath(path);
@@ -586,7 +591,9 @@ void EditorFile::fileBack()
 QString EditorFile::keepUnsaved()
 {
     WholeDocument* whole = m_parts.whole;
-    if (m_keptRevision == whole->revision() && !m_keptPath.isEmpty())
+    // The copy already made stands for this text while it is there; its
+    // life is renewed, as any copy's taken for a new promise.
+    if (m_keptRevision == whole->revision() && !m_keptPath.isEmpty() && HistorySnapshots::renew(m_keptPath))
         return m_keptPath;
     const QString text = whole->text();
     if (text.trimmed().isEmpty())

@@ -29,10 +29,12 @@ HistorySnapshots::HistorySnapshots(const EditorParts& parts, QObject* parent)
 
 QString HistorySnapshots::baseName(const QString& documentName)
 {
+    // The whole name but its ".txt" or ".md": "Ch.1" and "Ch.2" are two.
     QString base = QFileInfo(documentName).fileName();
-    const int dot = base.indexOf(QLatin1Char('.'));
-    if (dot >= 0)
-        base.truncate(dot);
+    for (const QLatin1String suffix : { QLatin1String(".txt"), QLatin1String(".md") }) {
+        if (base.size() > suffix.size() && base.endsWith(suffix, Qt::CaseInsensitive))
+            base.chop(suffix.size());
+    }
     // Cut so that the snapshot's name ("---", the seconds and ".txt" added)
     // fits any file system: a document with a long name keeps its history.
     return UserFile::cutToFit(base, NAME_MAX - int(qstrlen("---") + 12 + qstrlen(".txt")));
@@ -147,19 +149,29 @@ HistorySnapshots::Kept HistorySnapshots::keep(const QString& folder, const QStri
 {
     Kept kept;
     // Only a copy of the very size can hold these bytes: others are not read.
+    // A copy is pruned by its date: one taken for a new promise has its life
+    // renewed, and when that cannot be done a new copy is written.
     for (const QString& name : CopyRecords::copiesOf(folder, documentPath, library)) {
         QFile copy(folder + QLatin1Char('/') + name);
-        if (copy.size() == bytes.size() && copy.open(QIODevice::ReadOnly) && copy.readAll() == bytes) {
+        if (copy.size() == bytes.size() && copy.open(QIODevice::ReadOnly) && copy.readAll() == bytes && renew(copy.fileName())) {
             kept.path = copy.fileName();
             return kept;
         }
     }
-    const QString path = newPath(folder, documentName(QUrl::fromLocalFile(documentPath)));
-    if (path.isEmpty()) {
-        kept.error = QStringLiteral("no free name");
-        return kept;
+    // A name taken between the look and the write (another keep in the same
+    // second) moves on to the next free one.
+    UserFile::Result written;
+    QString path;
+    for (int attempt = 0; attempt < 3 && !written; ++attempt) {
+        path = newPath(folder, documentName(QUrl::fromLocalFile(documentPath)));
+        if (path.isEmpty()) {
+            kept.error = QStringLiteral("no free name");
+            return kept;
+        }
+        written = UserFile::write(path, bytes, UserFile::NewFileOnly | UserFile::CreateFolder);
+        if (!written && !QFileInfo::exists(path))
+            break;
     }
-    const UserFile::Result written = UserFile::write(path, bytes, UserFile::NewFileOnly | UserFile::CreateFolder);
     if (!written) {
         kept.error = written.error;
         return kept;
@@ -175,6 +187,12 @@ HistorySnapshots::Kept HistorySnapshots::keep(const QString& folder, const QStri
     return kept;
 }
 
+bool HistorySnapshots::renew(const QString& copy)
+{
+    QFile file(copy);
+    return file.open(QIODevice::ReadOnly) && file.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+}
+
 QString HistorySnapshots::keepBeforeReplacing()
 {
     const QString filePath = m_parts.file->localPath();
@@ -183,6 +201,8 @@ QString HistorySnapshots::keepBeforeReplacing()
     const auto lineFeeds = [](QString text) {
         return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     };
+    // A save under way lands first: the file read is the one it leaves.
+    m_parts.file->waitForSaves();
     const QString text = m_parts.whole->text();
     QFile file(filePath);
     // The file's own text, when another program changed it unseen or the

@@ -10,8 +10,8 @@
 
 class QTimer;
 
-// History snapshots: copies of a document's text named "<name up to its
-// first dot>---<seconds since the epoch>.txt" in a history folder, each
+// History snapshots: copies of a document's text named "<its name but the
+// ".txt" or ".md">---<seconds since the epoch>.txt" in a history folder, each
 // noted with the document it is of (CopyRecords: two documents can share
 // the name). A snapshot is never replaced: when the name of this second is
 // taken (two documents with one base name, or two snapshots in one
@@ -26,8 +26,8 @@ class HistorySnapshots : public QObject
 public:
     HistorySnapshots(const EditorParts& parts, QObject* parent);
 
-    // The start of a document's snapshot names: its name before the first
-    // ".", cut to leave room for the rest of the snapshot's name.
+    // The start of a document's snapshot names: its whole name but its
+    // ".txt" or ".md", cut to leave room for the rest of the snapshot's name.
     static QString baseName(const QString& documentName);
     static QString fileName(const QString& documentName, qint64 seconds);
     // Where a new snapshot of the document named documentName goes in
@@ -68,13 +68,17 @@ public:
 
     // A copy of bytes as the document at documentPath held them, in
     // folder, noted as the document's: an existing copy of the document
-    // with these very bytes, else a new one.
+    // with these very bytes (renewed), else a new one.
     struct Kept {
         QString path; // the copy; empty when none could be made
         bool made = false; // a new copy was written
         QString error;
     };
     static Kept keep(const QString& folder, const QString& documentPath, const QByteArray& bytes, const QString& library);
+    // Copies are pruned by their date: a copy that stands for a new promise
+    // of keeping is dated now, so that it lasts the whole keep time again.
+    // False when it is gone or cannot be dated.
+    static bool renew(const QString& copy);
 
     // The program's own folder for texts the history cannot take (set by
     // the program; empty: none).

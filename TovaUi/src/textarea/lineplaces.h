@@ -6,20 +6,18 @@
 
 // Carries a place in one version of a text to another version of it, line by
 // line, as a diff of the two versions' lines sees them (the lines both hold,
-// found by Myers' algorithm). Texts have "\n" between lines; places are
-// character offsets, a line break counting one.
+// found by Myers' algorithm; the lines between two held ones form a changed
+// hunk). Texts have "\n" between lines; places are character offsets, a line
+// break counting one.
 //
 // A place in a line both versions hold keeps its line and column. A place in
-// a line the other version does not hold goes to the end of the nearest line
-// before it that both hold, the start of the text when none does (a line of
-// its own to be made there, see Place::newLine): never into
-// a line only the other version holds, never after a line end the text does
-// not have, never in front of the next line's indentation. One exception
-// keeps the writer's own typing, which the other version has not got: when
-// that version holds the lines around the place as they are but for one run
-// of text ending at the place (words typed, perhaps after an Enter), the
-// place goes where that run began, and the run is told. A run that would
-// hold another line's words is that line removed by the other program.
+// a line the other version changed stays in that line's successor: the line
+// of the hunk's new lines at the same index as the old one (the last when
+// there are fewer), its column kept, clamped to the line, or the line's end
+// when it was at its end. Only a place in a line removed outright (a hunk
+// with no new lines) goes to the end of the nearest line before it that both
+// hold, the start of the text when none does, where keys typed make a line
+// of their own (Place::newLine): never into another paragraph.
 class LinePlaces
 {
 public:
@@ -27,23 +25,13 @@ public:
 
     struct Place {
         int at = 0; // in after
-        // The writer's own run, when the place is in such a line: where it
-        // begins in before (-1 for none) and its length.
-        int runFrom = -1;
-        int runLength = 0;
-        // Where keys there make a line of their own (with the run, when
-        // there is one): in front of the line at the start of after, when
-        // no line before the place is held by both, or after the line
-        // ending at the place.
+        // Where keys typed there make a line of their own: in front of the
+        // line at the start of after, or after the line ending at the place.
         enum class NewLine { None, InFront, After };
         NewLine newLine = NewLine::None;
     };
-    // Where the place at (in before) is in after. typedFrom: where the
-    // writer's run of typing ending at the place began (-1 for none); in a
-    // line the other version changed or removed, what of it that version
-    // has not got (from the start of its word) is the run, to go whole into
-    // a line of its own.
-    Place place(int at, int typedFrom = -1) const;
+    // Where the place at (in before) is in after.
+    Place place(int at) const;
     int carry(int at) const { return place(at).at; }
     // The line of after that holds line `line` of before; -1 for none.
     int lineAfter(int line) const;

@@ -36,11 +36,6 @@ bool TypingRules::joinsTypingRun(int position, int removed, const QString& inser
     return m_typingRun.extend(m_parts.whole->revision(), position, removed, inserted);
 }
 
-int TypingRules::typedFrom(int cursor) const
-{
-    return m_typingRun.typedFrom(m_parts.whole->revision(), cursor);
-}
-
 void TypingRules::endTypingRunOn(const QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress) {

@@ -40,9 +40,6 @@ public:
     // Keys that move the cursor, and clicks, end a run of typing.
     void endTypingRunOn(const QEvent* event);
     void endTypingRun() { m_typingRun.end(); }
-    // Where the writer's run of typing that ends at the cursor began; -1
-    // when the last change of the text was not one.
-    int typedFrom(int cursor) const;
 
     // Enter: the key is announced before the text area inserts its line
     // break; the window does not move until the Enter is completed.

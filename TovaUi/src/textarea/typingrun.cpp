@@ -20,8 +20,6 @@ bool TypingRun::extend(quint64 revision, int position, int removed, const QStrin
         && (kind == Kind::Typing ? removed == 0 && position == m_end
                                  : removed == 1 && (position == m_end || position + 1 == m_end));
     m_kind = kind;
-    if (!continues)
-        m_start = position;
     m_end = position + inserted.size();
     m_last = now;
     m_revision = revision + 1;

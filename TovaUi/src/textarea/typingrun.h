@@ -24,20 +24,13 @@ public:
     // makes it revision + 1); true when it joins the run before it.
     bool extend(quint64 revision, int position, int removed, const QString& inserted);
     void end() { m_kind = Kind::None; }
-    // Where the run of typing that made revision `revision` of the text and
-    // left the cursor at `cursor` began; -1 when the last change was none.
-    int typedFrom(quint64 revision, int cursor) const
-    {
-        return m_kind == Kind::Typing && revision == m_revision && cursor == m_end ? m_start : -1;
-    }
 
 private:
     enum class Kind { None, Typing, Deleting };
 
     QElapsedTimer m_clock;
     Kind m_kind = Kind::None;
-    // Where the run began and left the cursor, when, and the revision it made.
-    int m_start = 0;
+    // Where the run left the cursor, when, and the revision it made.
     int m_end = 0;
     qint64 m_last = 0;
     quint64 m_revision = 0;

@@ -301,6 +301,13 @@ void DocxReader::readRun()
         } else if (name == QLatin1String("w:tab")) {
             insertRunText(QString(QChar(0x0009)));
             m_xml.skipCurrentElement();
+        } else if (name == QLatin1String("w:noBreakHyphen")) {
+            // Hyphens Word keeps as elements are characters of the text.
+            insertRunText(QString(QChar(0x2011)));
+            m_xml.skipCurrentElement();
+        } else if (name == QLatin1String("w:softHyphen")) {
+            insertRunText(QString(QChar(0x00AD)));
+            m_xml.skipCurrentElement();
         } else if (name == QLatin1String("w:br") || name == QLatin1String("w:cr")) {
             // A page or column break adds no character: the paragraph does
             // not end in a line break, and text after it starts a new line.

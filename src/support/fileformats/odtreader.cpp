@@ -10,6 +10,8 @@
 #include <QVector>
 
 #include <algorithm>
+#include <climits>
+#include <utility>
 
 namespace {
 
@@ -107,6 +109,7 @@ void OdtReader::readData(QIODevice* device)
 {
     ReadSession session(this);
     m_inBlock = m_cursor.document() && m_cursor.document()->blockCount() > 0;
+    m_tables.clear();
     if (ZipPackage::canRead(device)) {
         m_error = ZipPackage::readMembers(device, {QStringLiteral("styles.xml"), QStringLiteral("content.xml")},
                                           QCoreApplication::translate("OdtReader", "Unable to open archive."),
@@ -296,16 +299,27 @@ void OdtReader::readBodyText()
         const QXmlStreamReader::TokenType token = m_xml.readNext();
         if (token == QXmlStreamReader::EndElement) {
             --depth;
-            if (isCell(m_xml.qualifiedName()))
+            const QStringRef name = m_xml.qualifiedName();
+            if (name == QLatin1String("table:covered-table-cell"))
+                endCoveredCell();
+            if (isCell(name)) {
                 leaveCell();
-            else if (m_xml.qualifiedName() == QLatin1String("table:table"))
+            } else if (name == QLatin1String("table:table")) {
                 leaveTable();
+                if (!m_tables.empty())
+                    m_tables.pop_back();
+            }
         } else if (token == QXmlStreamReader::StartElement) {
             const QStringRef name = m_xml.qualifiedName();
-            if (isCell(name))
+            if (isCell(name)) {
                 enterCell();
-            else if (name == QLatin1String("table:table"))
+                startCell(name == QLatin1String("table:covered-table-cell"));
+            } else if (name == QLatin1String("table:table")) {
                 enterTable();
+                m_tables.emplace_back();
+            } else if (name == QLatin1String("table:table-row")) {
+                startRow();
+            }
             if (name == QLatin1String("text:p") || name == QLatin1String("text:h")) {
                 readParagraph();
             } else if (name == QLatin1String("text:tracked-changes")) {
@@ -323,8 +337,64 @@ void OdtReader::readBodyText()
     }
 }
 
+namespace {
+// Columns beyond this are not followed for row spans (no real table has
+// them), so a hostile table costs no memory for them.
+const int MaxSpanColumns = 1024;
+
+int count(const QXmlStreamAttributes& attributes, const char* name)
+{
+    return qMax(1, attributes.value(QLatin1String(name)).toInt());
+}
+}
+
+void OdtReader::startRow()
+{
+    if (m_tables.empty())
+        return;
+    TableGrid& table = m_tables.back();
+    table.row = table.nextRow;
+    table.nextRow = int(qMin<qint64>(qint64(table.row) + count(m_xml.attributes(), "table:number-rows-repeated"), INT_MAX));
+    table.column = 0;
+}
+
+void OdtReader::startCell(bool covered)
+{
+    if (m_tables.empty())
+        return;
+    TableGrid& table = m_tables.back();
+    const QXmlStreamAttributes attributes = m_xml.attributes();
+    const qint64 column = table.column;
+    table.column += count(attributes, "table:number-columns-repeated");
+    if (covered) {
+        table.owed = 0;
+        table.paragraphsBefore = m_paragraphsRead;
+        for (qint64 c = column; c < qMin<qint64>(table.column, qint64(table.coveredUntil.size())); ++c)
+            table.owed += table.coveredUntil[std::size_t(c)] >= table.row ? 1 : 0;
+        return;
+    }
+    const int rows = count(attributes, "table:number-rows-spanned");
+    if (column >= MaxSpanColumns)
+        return;
+    if (table.coveredUntil.size() <= std::size_t(column))
+        table.coveredUntil.resize(std::size_t(column) + 1, -1);
+    table.coveredUntil[std::size_t(column)] = rows > 1 ? int(qMin<qint64>(qint64(table.row) + rows - 1, INT_MAX)) : -1;
+}
+
+void OdtReader::endCoveredCell()
+{
+    if (m_tables.empty() || m_paragraphsRead != m_tables.back().paragraphsBefore)
+        return;
+    for (int i = std::exchange(m_tables.back().owed, 0); i > 0; --i) {
+        if (!m_inBlock && !insertBlock(QTextBlockFormat(), QTextCharFormat()))
+            return;
+        m_inBlock = false;
+    }
+}
+
 void OdtReader::readParagraph()
 {
+    ++m_paragraphsRead;
     const bool heading = m_xml.qualifiedName() == QLatin1String("text:h");
     const QXmlStreamAttributes attributes = m_xml.attributes();
     QTextBlockFormat blockFormat;

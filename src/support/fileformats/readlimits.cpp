@@ -22,6 +22,7 @@ void ReadMeter::start(const ReadLimits& limits)
     m_characters = 0;
     m_paragraphs = 0;
     m_emptyParagraphs = 0;
+    m_withText = 0;
     m_tables.clear();
     m_emptyCells = 0;
     m_blockInCell = false;
@@ -73,12 +74,12 @@ bool ReadMeter::addParagraph(bool previousEmpty)
     const bool inCell = std::exchange(m_blockInCell, true);
     if (std::exchange(m_lastCounted, false))
         return true;
-    if (!previousEmpty) {
-        if (inCell && !m_tables.empty())
-            tableHasText();
-        return true;
-    }
-    return addEmptyParagraph();
+    if (previousEmpty)
+        return addEmptyParagraph();
+    ++m_withText;
+    if (inCell && !m_tables.empty())
+        tableHasText();
+    return true;
 }
 
 void ReadMeter::enterTable()
@@ -106,6 +107,7 @@ bool ReadMeter::closeCell(bool lastEmpty)
         return true;
     m_lastCounted = true;
     if (!lastEmpty) {
+        ++m_withText;
         tableHasText();
         return true;
     }
@@ -126,12 +128,12 @@ void ReadMeter::tableHasText()
     }
 }
 
-// Waiting empty cells are neither empty paragraphs nor paragraphs with text.
+// Only paragraphs that hold text license empty ones: a waiting or forgiven
+// empty cell licenses nothing, so what a table forgives stays inside it.
 bool ReadMeter::addEmptyParagraph(qint64 count)
 {
     m_emptyParagraphs += count;
-    const qint64 withText = m_paragraphs - m_emptyParagraphs - m_emptyCells;
-    if (m_emptyParagraphs > m_limits.emptyParagraphAllowance + m_limits.emptyParagraphsPerParagraph * withText)
+    if (m_emptyParagraphs > m_limits.emptyParagraphAllowance + m_limits.emptyParagraphsPerParagraph * m_withText)
         return fail(emptyParagraphs());
     return true;
 }

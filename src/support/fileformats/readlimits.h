@@ -37,9 +37,10 @@ struct ReadLimits {
     // paragraphs (each costs memory, none carries text) is refused. One
     // empty paragraph of a cell in a table that holds text is text's place,
     // not an empty paragraph: such a table reads whole at any size the other
-    // bounds allow, wherever its text sits. Further empty paragraphs of a
-    // cell count as empty paragraphs, and so do the empty cells of a table
-    // (a nested one on its own) that closes without any text.
+    // bounds allow, wherever its text sits; nor is it a paragraph with text,
+    // so it licenses no empty paragraph outside its table. Further empty
+    // paragraphs of a cell count as empty paragraphs, and so do the empty
+    // cells of a table (a nested one on its own) that closes without text.
     qint64 emptyParagraphAllowance = 32768;
     qint64 emptyParagraphsPerParagraph = 4;
     // Empty cells open tables may hold before their first text, four times
@@ -104,6 +105,8 @@ private:
     qint64 m_characters = 0;
     qint64 m_paragraphs = 0;
     qint64 m_emptyParagraphs = 0;
+    // Paragraphs that hold text, the only ones that license empty ones.
+    qint64 m_withText = 0;
     std::vector<OpenTable> m_tables;
     // The waiting empty cells of all open tables.
     qint64 m_emptyCells = 0;

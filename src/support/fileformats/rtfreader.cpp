@@ -102,8 +102,9 @@ Table makeFunctions()
     add(t, "fonttbl", &RtfReader::ignoreText);
     // Destinations whose text is not text of the document: tables, document
     // information, pictures, the number or bullet text of list paragraphs,
-    // page headers and footers.
-    for (const char* word : {"filetbl", "colortbl", "info", "pict", "*", "listtext", "pntext", "pntxta", "pntxtb",
+    // page headers and footers, and what stands in for a nested table's row
+    // end for readers that do not know nested tables.
+    for (const char* word : {"filetbl", "colortbl", "info", "pict", "*", "listtext", "pntext", "pntxta", "pntxtb", "nonesttables",
                              "listtable", "listoverridetable", "revtbl", "rsidtbl", "xmlnstbl", "themedata",
                              "colorschememapping", "latentstyles", "datastore", "generator", "header", "headerl",
                              "headerr", "headerf", "footer", "footerl", "footerr", "footerf"})

@@ -594,6 +594,17 @@ TestCase {
             // Typed after the last line end and saved, then the other program's version written back.
             { tag: "saved typing removed by another program", how: "written back", change: "sed -i '$d' \"$1\"" },
             { tag: "saved typing, the file emptied", how: "written back", change: ": >\"$1\"", empty: true },
+            // The writer's place in a line another program changed: in that line's successor; nothing unsaved, no line made.
+            { tag: "git stash then pop, the word at a line's end", how: "own line", change: "git stash -q", back: "git stash pop -q", saved: true },
+            { tag: "line 1 retitled, nothing unsaved", how: "own line", change: "sed -i '1s/第1章 远行/第一章 远行/' \"$1\"", line: 0 },
+            { tag: "the writer's line rewritten", how: "own line", change: "sed -i 's/第5行，山河远阔/第5行，江山如画/' \"$1\"", mid: true },
+            { tag: "the writer's line rewritten, unsaved typing in it", how: "own line", change: "sed -i 's/第5行，山河远阔/第5行，江山如画/' \"$1\"", mid: true, unsaved: true },
+            { tag: "the writer's line deleted, nothing unsaved", how: "own line", change: "sed -i '/第5行/d' \"$1\"", gone: true },
+            // Saved text another program removed stays removed, whatever comes while its version is read.
+            { tag: "saved typing removed, keys during the reload", how: "removed while held", keys: "type" },
+            { tag: "saved typing removed, a paste during the reload", how: "removed while held", keys: "paste" },
+            { tag: "saved typing removed, an input method's commit during the reload", how: "removed while held", keys: "commit" },
+            { tag: "Replace All while the reload reads", how: "removed while held", keys: "replace all" },
             { tag: "keys typed while the reload reads", how: "held" },
             { tag: "keys typed in two places while the reload reads", how: "held", elsewhere: true },
             { tag: "three appends after one unsaved word", how: "steady", once: true },
@@ -688,6 +699,75 @@ TestCase {
             compare(fixture.read(url), theirs)
             return
         }
+        if (data.how === "own line") {
+            // Typed at a line's end (or mid-line) and saved or not, another program's command; the next keys stay in
+            // the changed line's successor, and the file gains no line of the writer's but theirs.
+            var book = fixture.book(20), lines = book.split("\n"), line = data.line === undefined ? 5 : data.line
+            var at = lines.slice(0, line).join("\n").length + (line ? 1 : 0) + (data.mid ? lines[line].indexOf("，") : lines[line].length)
+            if (data.saved) {
+                verify(fixture.sh("cd \"$(dirname \"$1\")\" && git init -q && git add . && git -c user.name=w -c user.email=w@x commit -qm base", url))
+                page.document.gotoPostionByAll(at)
+                typeText("WORD")
+                at += 4
+                mainWindow.saveAll()
+            }
+            page.document.gotoPostionByAll(at)
+            findChild(page, "saveTimer").interval = 100000
+            if (data.unsaved) typeText("Qu")
+            var mine = page.document.allText, theirs = ""
+            var change = function(command) {
+                verify(fixture.sh((data.saved ? "cd \"$(dirname \"$1\")\" && " : "") + command, url))
+                theirs = fixture.read(url)
+                tryVerify(function() { return !page.loading && page.document.allText.replace("Qu", "") === theirs }, 5000, page.document.allText.slice(0, 80))
+            }
+            change(data.change)
+            if (data.back) { // a stash's pop: as it was
+                verify(theirs.indexOf("WORD") < 0)
+                change(data.back)
+                compare(theirs, mine)
+            }
+            page.textArea.textEdit.forceActiveFocus()
+            typeText("NEXT")
+            mainWindow.saveAll()
+            var saved = fixture.read(url), typed = (data.unsaved ? "Qu" : "") + "NEXT"
+            var changed = theirs.split("\n")[data.gone ? line - 1 : line]
+            if (data.gone) { // a line of its own after the line before it
+                compare(saved, theirs.replace(changed + "\n", changed + "\n" + typed + "\n"))
+            } else {
+                var column = data.mid ? changed.indexOf("，") : changed.length
+                compare(saved, theirs.replace(changed, changed.slice(0, column) + typed + changed.slice(column)))
+            }
+            return
+        }
+        if (data.how === "removed while held") {
+            // Typed "xy" at a line's end and saved; another program's version without it is read slowly, while the
+            // writer's keys, a paste, a commit or a Replace All come; "xy" stays removed, and the editor shows what
+            // the file holds or is marked modified and saves it.
+            var text = fixture.book(20), end3 = text.indexOf("\n", text.indexOf("第3行"))
+            page.document.gotoPostionByAll(end3)
+            typeText("xy")
+            mainWindow.saveAll()
+            verify(fixture.read(url).indexOf("xy") > 0)
+            verify(fixture.sh("sed 's/xy$//' \"$1\" >\"$1.new\" && echo 另一个程序写的一行 >>\"$1.new\"", url) && fixture.holdRead(url + ".new"))
+            verify(fixture.sh("mv \"$1.new\" \"$1\"", url))
+            tryVerify(function() { return fixture.readWaiting() }, 5000)
+            page.textArea.textEdit.forceActiveFocus()
+            if (data.keys === "type") typeText("k")
+            else if (data.keys === "commit") fixture.commit("好")
+            else if (data.keys === "paste") { fixture.setClipboard("贴"); keyClick(Qt.Key_V, Qt.ControlModifier) }
+            else { page.document.selectedText = "山河"; page.document.replaceText = "江山"; page.document.doReplaceAll() }
+            var key = { type: "k", commit: "好", paste: "贴" }[data.keys]
+            verify(page.document.allText.indexOf(key ? "xy" + key : "江山") > 0, page.document.allText.slice(0, 200))
+            fixture.releaseRead()
+            tryVerify(function() { return !page.loading && page.document.allText.indexOf("另一个程序写的一行") > 0 }, 5000)
+            verify(page.document.allText.indexOf("xy") < 0, page.document.allText.slice(0, 200))
+            if (!page.isModified) compare(page.document.allText, fixture.read(url))
+            mainWindow.saveAll()
+            compare(fixture.read(url), page.document.allText)
+            verify(fixture.read(url).indexOf("xy") < 0)
+            if (key) compare(fixture.read(url), text.replace("第3行，山河远阔，人间烟火。", "第3行，山河远阔，人间烟火。" + key) + "另一个程序写的一行\n")
+            return
+        }
         if (data.how === "held") {
             // The other program's version is renamed over the chapter with a lease on it, so the reload waits to
             // read it; keys typed meanwhile are taken, and land in the writer's line (or, after an Enter, in a copy).
@@ -754,13 +834,15 @@ TestCase {
                 if (told.indexOf("已存入：") >= 0) places.push(fixture.readPath(told.substring(told.indexOf("已存入：") + 4)))
             }
             var found = function(part) { return places.some(function(text) { return text.indexOf(part) >= 0 }) }
-            // In its own line a word's saved head may stay before the other program's words, the rest
-            // following the carried place.
-            var split = function(word) {
-                for (var k = 1; k < word.length; ++k)
-                    if (places[0].indexOf(word.slice(0, k) + " 另") >= 0 && found(word.slice(k))) return true
-                return false
+            // In its own line a word's saved parts may stay before the other program's words, the rest following
+            // the carried place at the line's end: whole once their words are taken out.
+            var theirsOut = places[0]
+            for (var o = 1, from = 0; o <= Math.round(8 / data.every); ++o) {
+                from = theirsOut.indexOf(" 另" + o, from)
+                if (from >= 0) theirsOut = theirsOut.slice(0, from) + theirsOut.slice(from + (" 另" + o).length)
+                else from = 0
             }
+            var split = function(word) { return theirsOut.indexOf(word) >= 0 }
             for (w = 0; w < words.length; ++w)
                 verify(found(words[w]) || (data.own && split(words[w])), words[w] + " in " + JSON.stringify(places.map(function(t) { return t.slice(-120) })))
             return
@@ -806,14 +888,20 @@ TestCase {
             return
         }
         if (data.how === "appending") {
-            // Another program's 6 lines stay whole (indentation aside) in the file and the editor.
+            // Another program's 6 lines stay whole (indentation aside) in the file and the editor, each starting a
+            // line (one glued to the writer's indented line ends with the words the writer typed on there); the
+            // writer's words are in the file or in a copy named.
             findChild(page, "saveTimer").interval = 50
             verify(fixture.sh("for i in 1 2 3 4 5 6; do sleep 0.2; echo 另一个程序的第$i行 >>\"$1\"; done &", url))
             for (var k = 0; k < 8; ++k, wait(150)) { typeText("word" + k); keyClick(Qt.Key_Return) }
             tryVerify(function() { return fixture.read(url).indexOf("第6行\n") > 0 && !page.loading && !page.isModified }, 5000)
             savedAsShown(5000)
             var lines = fixture.read(url).replace(/^\u3000+/mg, "").split("\n")
-            for (var n = 1; n <= 6; ++n) verify(lines.indexOf("另一个程序的第" + n + "行") > 0, n)
+            var starts = function(part) { return lines.some(function(line) { return line.indexOf(part) === 0 }) }
+            for (var n = 1; n <= 6; ++n) verify(starts("另一个程序的第" + n + "行"), n + JSON.stringify(lines.slice(-20)))
+            var copies = notices.signalArguments.map(function(told) { return String(told[0]) }).filter(function(told) { return told.indexOf("已存入：") >= 0 })
+                                 .map(function(told) { return fixture.readPath(told.substring(told.indexOf("已存入：") + 4)) })
+            for (k = 0; k < 8; ++k) verify([fixture.read(url)].concat(copies).some(function(text) { return text.indexOf("word" + k) >= 0 }), k)
             return
         }
         if (data.how === "remade") {
