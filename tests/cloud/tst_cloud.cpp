@@ -557,22 +557,22 @@ private slots:
         QCOMPARE(refused.statusCode, 0);
         QCOMPARE(refused.errorString, QStringLiteral("This path is not authorized by the server"));
         QVERIFY(m_server.storageRequests().isEmpty());
-        const NetworkData sent = wait(client()->postObject(QStringLiteral("ranking/hall/1.xml"), QStringLiteral("<room/>")));
+        const NetworkData sent = wait(client()->postObject(QStringLiteral("ranking/hall/1.room.xml"), QStringLiteral("<room/>")));
         QCOMPARE(sent.statusCode, 200);
-        QCOMPARE(m_server.object(QStringLiteral("ranking/hall/1.xml")), QByteArray("<room/>"));
+        QCOMPARE(m_server.object(QStringLiteral("ranking/hall/1.room.xml")), QByteArray("<room/>"));
         const ServerRequest form = m_server.storageRequests("POST").last();
-        QCOMPARE(form.part("file").filename, QByteArray("ranking/hall/1.xml"));
+        QCOMPARE(form.part("file").filename, QByteArray("ranking/hall/1.room.xml"));
         QCOMPARE(form.part("file").contentType, QByteArray("text/plain"));
-        QCOMPARE(form.part("key").content, QByteArray("ranking/hall/1.xml"));
+        QCOMPARE(form.part("key").content, QByteArray("ranking/hall/1.room.xml"));
         QCOMPARE(form.part("success_action_status").content, QByteArray("200"));
         // The program's clock three minutes slow: its cached policy looks fresh
         // to it while the store calls it expired. One new policy, then stored.
         QCOMPARE(m_server.addFault(QJsonObject { { "method", "POST" }, { "path", "/lumoranking" }, { "action", "status" }, { "status", 403 }, { "times", 1 },
                                                  { "body", "<Error><Code>AccessDenied</Code><Message>The policy credential has expired.</Message></Error>" } }).size(), 1);
         const int fetched = m_server.requestsTo(QStringLiteral("/api/v2/ranking/osstoken")).size();
-        QCOMPARE(wait(client()->postObject(QStringLiteral("ranking/hall/2.xml"), QStringLiteral("<room/>"))).statusCode, 200);
+        QCOMPARE(wait(client()->postObject(QStringLiteral("ranking/hall/2.room.xml"), QStringLiteral("<room/>"))).statusCode, 200);
         QCOMPARE(m_server.requestsTo(QStringLiteral("/api/v2/ranking/osstoken")).size(), fetched + 1);
-        QCOMPARE(m_server.object(QStringLiteral("ranking/hall/2.xml")), QByteArray("<room/>"));
+        QCOMPARE(m_server.object(QStringLiteral("ranking/hall/2.room.xml")), QByteArray("<room/>"));
     }
     // ---- records and keys ---------------------------------------------------
 
@@ -887,7 +887,7 @@ private slots:
         QFETCH(QString, account);
         QFETCH(QString, changedTo);
         QFETCH(bool, byAdministrator);
-        const QString key = "data/" + account + "/a.txt", formKey = "ranking/hall/" + account + ".xml", old = "old-pass";
+        const QString key = "data/" + account + "/a.txt", formKey = "ranking/hall/" + account + ".room.xml", old = "old-pass";
         QVERIFY(m_server.createAccount(account, old) > 0);
         const auto restore = qScopeGuard([] { user()->setLogin("ann"); user()->setPassword("secret"); });
         initSync();
