@@ -16,7 +16,10 @@
 // here, so the limit per address is lifted. Then the same while one
 // account uploads whole 16 MiB objects over 128 connections from 32
 // addresses, and the memory of 3 200 connections each waiting with a small
-// body. The honest readers run on a thread of their own, away from the slow
+// body or a head of many fields. Then honest uploads beside strangers'
+// bodies that declare far more than they send ("declared lengths"), and
+// beside a crowd of slow heads larger than the server's room ("crowd"):
+// how many were stored, and the slowest. The honest readers run on a thread of their own, away from the slow
 // clients' sockets. Given a server program (the build before a change), the
 // front's figures are taken for it too, in the same run, prefixed
 // "before_", with the ratios of plain requests to it.
@@ -45,7 +48,9 @@
 #include <functional>
 #include <memory>
 #include <netinet/in.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/statvfs.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -535,6 +540,91 @@ int wholeUploads(quint16 port, const oss::ossStsToken& token, const std::atomic<
         t.join();
     return stored;
 }
+
+// A whole signed PUT of key, as its bytes go over the connection.
+QByteArray signedPut(const oss::ossStsToken& token, const QString& key, const QByteArray& body)
+{
+    QByteArray put = "PUT /lumoranking/" + function::urlEncode(key).toUtf8() + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Length: "
+        + QByteArray::number(body.size()) + "\r\n";
+    const QNetworkRequest signedRequest = signedObjectRequest(token, QStringLiteral("PUT"), key);
+    for (const QByteArray& name : signedRequest.rawHeaderList())
+        put += name + ": " + signedRequest.rawHeader(name) + "\r\n";
+    return put + "\r\n" + body;
+}
+
+// Sends request from address at rate bytes a second (0: at once) and
+// waits for its answer: the seconds it took, or -1 unless it was a 200.
+double honestUpload(quint32 address, quint16 port, const QByteArray& request, qint64 rate)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const int fd = connectFrom(address, port);
+    qint64 sent = fd >= 0 ? 0 : -1;
+    while (sent >= 0 && sent < request.size()) {
+        const qint64 due = rate > 0 ? qMin<qint64>(request.size(), 1024 + clock.elapsed() * rate / 1000) : request.size();
+        const ssize_t n = due > sent ? ::send(fd, request.constData() + sent, size_t(due - sent), MSG_NOSIGNAL) : 0;
+        sent = n < 0 ? -1 : sent + n;
+        if (rate > 0)
+            QThread::msleep(10);
+    }
+    char answer[16] = {};
+    const bool stored = sent == request.size() && ::recv(fd, answer, 12, MSG_WAITALL) == 12 && qstrncmp(answer, "HTTP/1.1 200", 12) == 0;
+    ::close(fd);
+    return stored ? clock.nsecsElapsed() / 1e9 : -1;
+}
+
+// Connections that send request, then perRound bytes of what follows it
+// each 200 ms, count of them spread over addresses from first on, each
+// connecting again when it is closed; until stop.
+void hostileCrowd(quint16 port, const QByteArray& request, int perRound, int count, quint32 first, int addresses,
+                  const std::atomic<bool>& stop)
+{
+    const QByteArray more(perRound, 'n');
+    std::vector<int> fds(size_t(count), -1);
+    while (!stop) {
+        for (int i = 0; i < count && !stop; ++i) {
+            int& fd = fds[size_t(i)];
+            char sink[4096];
+            if (fd >= 0 && ::recv(fd, sink, sizeof(sink), MSG_DONTWAIT) == 0) {
+                ::close(fd);
+                fd = -1;
+            }
+            if (fd < 0 && (fd = connectFrom(first + quint32(i % addresses), port)) >= 0) {
+                ::fcntl(fd, F_SETFL, O_NONBLOCK);
+                ::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL);
+            } else if (fd >= 0 && perRound > 0) {
+                ::send(fd, more.constData(), size_t(perRound), MSG_NOSIGNAL);
+            }
+        }
+        QThread::msleep(200);
+    }
+    for (const int fd : fds)
+        if (fd >= 0)
+            ::close(fd);
+}
+
+// While hostile runs, honest uploads of size bytes at rate (0: at once),
+// count of them at once from addresses of their own: how many were stored,
+// and the slowest one's seconds.
+QPair<int, double> honestUploadsBeside(const std::function<void(const std::atomic<bool>&)>& hostile, quint16 port,
+                                       const oss::ossStsToken& token, int count, int size, qint64 rate)
+{
+    std::atomic<bool> stop { false };
+    std::thread crowd([&] { hostile(stop); });
+    QThread::sleep(3); // the hostile clients hold what they can
+    std::vector<double> seconds(static_cast<size_t>(count), -1.0);
+    std::vector<std::thread> uploads;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray request = signedPut(token, QStringLiteral("data/solo0/honest%1.bin").arg(i), QByteArray(size, char('a' + i)));
+        uploads.emplace_back([&, i, request] { seconds[size_t(i)] = honestUpload(0x7f000301 + quint32(i), port, request, rate); });
+    }
+    for (std::thread& t : uploads)
+        t.join();
+    stop = true;
+    crowd.join();
+    const int stored = int(std::count_if(seconds.begin(), seconds.end(), [](double s) { return s >= 0; }));
+    return qMakePair(stored, *std::max_element(seconds.begin(), seconds.end()));
+}
 } // namespace
 
 // The front under honest and hostile clients, on a server of program
@@ -579,6 +669,27 @@ Front frontPhases(const QString& program, const QByteArray& prefix, int* failure
         figure("memory_per_waiting_connection_above_its_bytes", double(waitingKb) / double(waiting.size()) - smallBody.size() / 1024.0, "KiB");
     for (const int fd : waiting)
         ::close(fd);
+    // The same with heads of 100 tiny fields, then of 8 000, each
+    // with one byte of its body, and after they closed.
+    for (const int fields : { 100, 8000 }) {
+        const qint64 before = memoryKb(server.pid(), "VmRSS");
+        const QByteArray head = "POST /api/v1/users/login HTTP/1.1\r\nHost: x\r\n" + QByteArray("a:\r\n").repeated(fields)
+            + "Content-Length: 1000\r\n\r\nn";
+        for (int i = 0; i < 3200; ++i) {
+            const int fd = connectFrom(0x7f000600 + 1 + i % 100, server.port());
+            waiting.push_back(fd);
+            if (fd >= 0)
+                ::send(fd, head.constData(), size_t(head.size()), MSG_NOSIGNAL);
+        }
+        QThread::sleep(2);
+        const QByteArray name = "memory_above_idle_with_3200_heads_of_" + QByteArray::number(fields) + "_fields";
+        figure(name, (memoryKb(server.pid(), "VmRSS") - before) / 1024.0, "MiB");
+        for (const int fd : waiting)
+            ::close(fd);
+        waiting.clear();
+        QThread::sleep(2);
+        figure(name + "_after_they_closed", (memoryKb(server.pid(), "VmRSS") - before) / 1024.0, "MiB");
+    }
     // Ordinary requests with and without slow clients connected.
     const oss::ossStsToken token = storageToken(server, QStringLiteral("solo0"));
     QDir().mkpath(server.dataPath() + QStringLiteral("/update/Master"));
@@ -663,6 +774,41 @@ Front frontPhases(const QString& program, const QByteArray& prefix, int* failure
         servedFigures("whole_uploads", served, lost);
     }
     server.stop();
+
+    // Honest uploads beside strangers' form uploads from 40 addresses, four
+    // each, that declare 64 MiB and send 2 KiB/s, with 1 GiB of the data
+    // disk for the spool; and 1 MB uploads at 40 KiB/s through a crowd of
+    // slow heads that reconnect, more than the server has room for.
+    {
+        struct statvfs disk {};
+        ::statvfs(qPrintable(QDir::tempPath()), &disk);
+        PenlarkServer spool({ QStringLiteral("--spool-keep-free"), QString::number(qint64(disk.f_bavail) * qint64(disk.f_frsize) - (1ll << 30)) });
+        spool.setProgram(program);
+        if (!spool.start() || spool.createAccount(QStringLiteral("solo0"), QStringLiteral("secret99")) == 0) {
+            ++*failures;
+            return Front();
+        }
+        const QByteArray declared = "POST /lumoranking/ HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=b\r\n"
+                                    "Content-Length: 67108864\r\n\r\n--b\r\nContent-Disposition: form-data; name=\"file\"\r\n\r\n";
+        const auto uploads = honestUploadsBeside([&](const std::atomic<bool>& stop) { hostileCrowd(spool.port(), declared, 410, 160, 0x7f000701, 40, stop); },
+                                                 spool.port(), storageToken(spool, QStringLiteral("solo0")), 8, 200000, 0);
+        figure("declared_lengths_honest_uploads_of_200_KB_stored_of_8", uploads.first, "uploads");
+        figure("declared_lengths_slowest_honest_upload", uploads.second, "s");
+    }
+    {
+        PenlarkServer crowded({ QStringLiteral("--head-timeout"), QStringLiteral("60") });
+        crowded.setProgram(program);
+        crowded.setLauncher({ QStringLiteral("prlimit"), QStringLiteral("--nofile=1024"), QStringLiteral("--") });
+        if (!crowded.start() || crowded.createAccount(QStringLiteral("solo0"), QStringLiteral("secret99")) == 0) {
+            ++*failures;
+            return Front();
+        }
+        const auto uploads = honestUploadsBeside([&](const std::atomic<bool>& stop) {
+            hostileCrowd(crowded.port(), "GET /user/forget_password HTTP/1.1\r\nHost: x\r\n", 1, 640, 0x7f000801, 20, stop); },
+                                                 crowded.port(), storageToken(crowded, QStringLiteral("solo0")), 4, 1 << 20, 40 * 1024);
+        figure("crowd_honest_uploads_of_1_MB_at_40_KiB_s_stored_of_4", uploads.first, "uploads");
+        figure("crowd_slowest_honest_upload", uploads.second, "s");
+    }
     Front front;
     front.plainRate = plain.first;
     front.plainP99 = percentile(plain.second, 0.99);

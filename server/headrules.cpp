@@ -35,9 +35,9 @@ bool hostValue(boost::beast::string_view value)
 }
 } // namespace
 
-HeadRules::Verdict HeadRules::bytes(const char* data, size_t size, size_t* scanned)
+HeadRules::Verdict HeadRules::bytes(const char* data, size_t size, Scan* scan)
 {
-    size_t i = *scanned;
+    size_t i = scan->scanned;
     for (; i < size; ++i) {
         const char c = data[i];
         if (c == '\0')
@@ -52,14 +52,17 @@ HeadRules::Verdict HeadRules::bytes(const char* data, size_t size, size_t* scann
             return refuse(400, "the request head holds a bare CR");
         if (i + 2 == size)
             break;
+        // The request line and a field each end in a CRLF.
+        if (++scan->lines > mostFields + 1)
+            return refuse(431, "the request head has too many fields");
         if (i > 0 && data[i + 2] == '\r') {
-            *scanned = size; // the head ends here
+            scan->scanned = size; // the head ends here
             return Verdict();
         }
         if (data[i + 2] == ' ' || data[i + 2] == '\t')
             return refuse(400, "a header line is folded");
     }
-    *scanned = i;
+    scan->scanned = i;
     return Verdict();
 }
 

@@ -119,6 +119,7 @@ HttpServer::HttpServer(const ServerOptions& options)
     , m_loops(loops())
     , m_acceptor(*m_loops.front())
     , m_retry(*m_loops.front())
+    , m_grace(*m_loops.front())
 {
 }
 
@@ -130,9 +131,10 @@ void HttpServer::setTestControl(FaultInjector* faults, RequestJournal* journal)
     m_journal = journal;
 }
 
-void HttpServer::route(const QByteArray& path, bool exact, Handler handler, qint64 bodyLimit, Body body)
+void HttpServer::route(const QByteArray& path, bool exact, Handler handler, qint64 bodyLimit, Body body, Handler headCheck)
 {
     Route r;
+    r.headCheck = std::move(headCheck);
     r.path = path;
     r.exact = exact;
     r.bodyLimit = bodyLimit;
@@ -187,25 +189,50 @@ void HttpServer::run()
     m_workers->join();
 }
 
-void HttpServer::stop()
+void HttpServer::stop(int graceSeconds)
 {
     m_stopping = true;
     if (m_faults)
         m_faults->shutdown();
-    asio::post(*m_loops.front(), [this] {
+    asio::post(*m_loops.front(), [this, graceSeconds] {
         error_code ec;
         m_acceptor.close(ec);
         m_retry.cancel();
         m_busy.clear();
-        std::vector<std::shared_ptr<HttpSession>> open;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            for (auto& entry : m_sessions)
-                if (auto s = entry.second.lock())
-                    open.push_back(s);
-        }
-        for (const auto& s : open)
+        m_graceEnds = std::chrono::steady_clock::now() + std::chrono::seconds(graceSeconds);
+        windDown();
+    });
+}
+
+void HttpServer::windDown()
+{
+    std::vector<std::shared_ptr<HttpSession>> open;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (auto& entry : m_sessions)
+            if (auto s = entry.second.lock())
+                open.push_back(s);
+    }
+    // Connections with nothing under way go at once; transfers have the grace.
+    const bool over = std::chrono::steady_clock::now() >= m_graceEnds;
+    bool running = false;
+    for (const auto& s : open) {
+        const HttpSession::Phase p = s->phase();
+        const bool underWay = p == HttpSession::Phase::Body || p == HttpSession::Phase::Serving
+            || p == HttpSession::Phase::Answer || (p == HttpSession::Phase::Head && s->standing().moved > 0);
+        if (!underWay && p != HttpSession::Phase::Closing)
             s->end();
+        else if (underWay && over)
+            s->stopNow();
+        running = running || underWay;
+    }
+    open.clear();
+    if (!running || over)
+        return;
+    m_grace.expires_after(std::chrono::milliseconds(100));
+    m_grace.async_wait([this](const error_code& e) {
+        if (!e)
+            windDown();
     });
 }
 
@@ -274,10 +301,15 @@ void HttpServer::admit(asio::ip::tcp::socket socket)
 
 bool HttpServer::makeRoom()
 {
-    // First connections being closed, then the oldest idle, then the
-    // oldest waiting on its client; those with a worker stay.
+    // The cheapest to lose go first: connections being closed, then those
+    // still sending their head after a second (the oldest first), then idle
+    // ones and transfers, silent longest or slowest per byte first, then
+    // heads and transfers begun within the second that have not yet sent
+    // a second's worth at the least rate. A body or an answer moving
+    // above the least rate, and a request with a worker, stay.
     std::shared_ptr<HttpSession> victim;
-    int victimRank = 3;
+    int victimRank = 4;
+    long long victimCost = -1;
     // Sessions are let go only once the lock is released: the last one
     // ends its session, which takes the lock.
     std::vector<std::shared_ptr<HttpSession>> seen;
@@ -289,13 +321,30 @@ bool HttpServer::makeRoom()
                 continue;
             seen.push_back(s);
             const HttpSession::Phase p = s->phase();
-            const int rank = p == HttpSession::Phase::Closing || p == HttpSession::Phase::Closed ? 0
-                : p == HttpSession::Phase::Idle                                                 ? 1
-                : p == HttpSession::Phase::Serving                                              ? 3
-                                                                                                : 2;
-            if (rank < victimRank) {
+            const HttpSession::Standing st = s->standing();
+            int rank = 4;
+            long long cost = 0;
+            if (p == HttpSession::Phase::Closing || p == HttpSession::Phase::Closed) {
+                rank = 0;
+            } else if (p == HttpSession::Phase::Head) {
+                // A head that has taken a second is being sent slowly; a
+                // younger one is likely a client's whole head on its way.
+                rank = st.phaseMs >= 1000 ? 1 : 3;
+                cost = st.phaseMs;
+            } else if (p == HttpSession::Phase::Idle) {
+                rank = 2;
+                cost = st.silentMs;
+            } else if ((p == HttpSession::Phase::Body || p == HttpSession::Phase::Answer) && !st.moving()) {
+                rank = 2;
+                cost = st.silentMs + st.phaseMs * 1024 / (st.moved + 1);
+            } else if ((p == HttpSession::Phase::Body || p == HttpSession::Phase::Answer) && !st.proven()) {
+                rank = 3;
+                cost = st.phaseMs;
+            }
+            if (rank < victimRank || (rank == victimRank && rank < 4 && cost > victimCost)) {
                 victim = s;
                 victimRank = rank;
+                victimCost = cost;
                 if (rank == 0)
                     break;
             }
@@ -305,7 +354,7 @@ bool HttpServer::makeRoom()
     }
     if (!victim)
         return false;
-    victim->end();
+    victim->evict();
     return true;
 }
 
@@ -327,6 +376,45 @@ qint64 HttpServer::bodyLimit(const std::string& target) const
     const QByteArray path = QByteArray::fromPercentEncoding(bytes(target.substr(0, target.find('?'))));
     const Route* route = find(path);
     return route ? route->bodyLimit : smallBody;
+}
+
+bool HttpServer::checksHead(const std::string& target) const
+{
+    const Route* route = find(QByteArray::fromPercentEncoding(bytes(target.substr(0, target.find('?')))));
+    return route && route->headCheck;
+}
+
+void HttpServer::checkHead(std::shared_ptr<Exchange> exchange, const asio::any_io_executor& strand, std::function<void()> done)
+{
+    asio::post(*m_workers, [this, exchange, strand, done] {
+        QElapsedTimer timer;
+        timer.start();
+        HttpRequest request;
+        RequestContext context;
+        describe(*exchange, &request, &context);
+        const Route* route = find(context.path);
+        exchange->answer.status = 0;
+        try {
+            if (route && route->headCheck)
+                route->headCheck(request, exchange->answer, context);
+        } catch (...) {
+            ServerLog::warning(QStringLiteral("head check failed on %1: %2")
+                                   .arg(QString::fromUtf8(context.path), QString::fromLocal8Bit(thrown().c_str())));
+            exchange->answer = refusal(500, "the request could not be read");
+        }
+        if (exchange->answer.status > 0)
+            logLine(request, context, exchange->answer.status, timer.elapsed());
+        asio::post(strand, done);
+    });
+}
+
+HttpAnswer HttpServer::refusal(int status, const char* reason)
+{
+    HttpAnswer answer;
+    reply(answer, status, QByteArray("{\"ok\":false,\"error\":\"") + reason + "\"}", "application/json");
+    if (status == 429 || status == 503)
+        answer.setHeader("Retry-After", "5");
+    return answer;
 }
 
 void HttpServer::dispatch(std::shared_ptr<Exchange> exchange, const asio::any_io_executor& strand, std::function<void()> done)
@@ -493,23 +581,9 @@ void HttpServer::handle(Exchange& exchange)
     timer.start();
     const auto& message = exchange.message;
     HttpRequest request;
-    request.method = std::string(message.method_string());
-    request.target = std::string(message.target());
-    request.remoteAddress = exchange.address;
-    for (const auto& f : message)
-        request.headers.emplace_back(std::string(f.name_string()), std::string(f.value()));
-
     RequestContext context;
+    describe(exchange, &request, &context);
     const QByteArray target = bytes(request.target);
-    const int mark = target.indexOf('?');
-    const QByteArray rawPath = mark < 0 ? target : target.left(mark);
-    context.query = mark < 0 ? QByteArray() : target.mid(mark + 1);
-    context.path = QByteArray::fromPercentEncoding(rawPath);
-    context.remote = clientAddress(request);
-    context.publicBase = publicBase(request);
-    // Ranges are defined for GET only; others ignore them.
-    if (request.method == "GET")
-        context.range = request.header("Range");
 
     const Route* route = find(context.path);
     const bool control = route && route->control;
@@ -566,10 +640,36 @@ void HttpServer::handle(Exchange& exchange)
     if (m_journal && seq)
         m_journal->answered(seq, answer.status);
     if (!control)
-        // One multi-argument call: a "%2" in a path is text, not a placeholder.
-        ServerLog::line(QStringLiteral("%1 %2 %3 %4 %5ms%6%7")
-                            .arg(context.remote, QString::fromStdString(request.method), QString::fromUtf8(rawPath),
-                                 QString::number(answer.status), QString::number(timer.elapsed()),
-                                 context.account.isEmpty() ? QString() : QLatin1Char(' ') + context.account,
-                                 context.note.isEmpty() ? QString() : QStringLiteral(" (") + context.note + QLatin1Char(')')));
+        logLine(request, context, answer.status, timer.elapsed());
+}
+
+void HttpServer::describe(const Exchange& exchange, HttpRequest* request, RequestContext* context) const
+{
+    const auto& message = exchange.message;
+    request->method = std::string(message.method_string());
+    request->target = std::string(message.target());
+    request->remoteAddress = exchange.address;
+    for (const auto& f : message)
+        request->headers.emplace_back(std::string(f.name_string()), std::string(f.value()));
+    const QByteArray target = bytes(request->target);
+    const int mark = target.indexOf('?');
+    context->query = mark < 0 ? QByteArray() : target.mid(mark + 1);
+    context->path = QByteArray::fromPercentEncoding(mark < 0 ? target : target.left(mark));
+    context->remote = clientAddress(*request);
+    context->publicBase = publicBase(*request);
+    // Ranges are defined for GET only; others ignore them.
+    if (request->method == "GET")
+        context->range = request->header("Range");
+}
+
+void HttpServer::logLine(const HttpRequest& request, const RequestContext& context, int status, qint64 ms) const
+{
+    const QByteArray target = bytes(request.target);
+    const int mark = target.indexOf('?');
+    // One multi-argument call: a "%2" in a path is text, not a placeholder.
+    ServerLog::line(QStringLiteral("%1 %2 %3 %4 %5ms%6%7")
+                        .arg(context.remote, QString::fromStdString(request.method), QString::fromUtf8(mark < 0 ? target : target.left(mark)),
+                             QString::number(status), QString::number(ms),
+                             context.account.isEmpty() ? QString() : QLatin1Char(' ') + context.account,
+                             context.note.isEmpty() ? QString() : QStringLiteral(" (") + context.note + QLatin1Char(')')));
 }

@@ -38,9 +38,9 @@ class RequestJournal;
 // one log line per request, refusals included, keeps the request journal
 // and applies fault rules at the socket (delays, stalls, dropped
 // connections, cut bodies, canned answers). One address may hold
-// maxConnectionsPerAddress connections, more get 429; when the process's
-// descriptors run short the oldest connection waiting on its client is
-// closed to make room, and with every one at a worker a new one gets 503.
+// maxConnectionsPerAddress connections, more get 429; when connections or
+// descriptors run short the costliest connection is closed to make room
+// (makeRoom says which), and when none may go a new one gets 503.
 class HttpServer
 {
 public:
@@ -67,15 +67,21 @@ public:
     void setTestControl(FaultInjector* faults, RequestJournal* journal);
     // The handler for path (exact) or path and everything below it; the
     // first matching route wins. A longer body is answered 413 unread.
+    // A head check, where given, looks at the head of a body longer than
+    // smallBody before the body is taken: an answer it makes (a status
+    // set) is sent instead, and the body never read.
     void route(const QByteArray& path, bool exact, Handler handler, qint64 bodyLimit = smallBody,
-               Body body = Body::Whole);
+               Body body = Body::Whole, Handler headCheck = Handler());
     // A test control route: no faults, no journal, local clients only.
     void controlRoute(const QByteArray& path, Handler handler);
 
     // The port bound to, or -1.
     int bind();
     void run();
-    void stop();
+    // Stops accepting and lets requests under way finish for up to
+    // graceSeconds; those still running then are answered 503 where they
+    // can be, and the server ends.
+    void stop(int graceSeconds = 0);
 
     static QByteArray header(const HttpRequest& request, const char* name) { return request.header(name); }
     static void reply(HttpAnswer& answer, int status, const QByteArray& body, const char* contentType);
@@ -89,6 +95,11 @@ public:
     const ServerOptions& options() const { return m_options; }
     bool stopping() const { return m_stopping; }
     qint64 bodyLimit(const std::string& target) const;
+    bool checksHead(const std::string& target) const;
+    // Runs the route's head check of the exchange's head on a worker, then done on the session's strand.
+    void checkHead(std::shared_ptr<Exchange> exchange, const boost::asio::any_io_executor& strand, std::function<void()> done);
+    // The answer to a request the front refuses itself.
+    static HttpAnswer refusal(int status, const char* reason);
     SpoolRoom& spool() { return m_spool; }
     // Runs the exchange's handler on a worker, then done on the session's strand.
     void dispatch(std::shared_ptr<Exchange> exchange, const boost::asio::any_io_executor& strand, std::function<void()> done);
@@ -108,12 +119,18 @@ private:
         qint64 bodyLimit = smallBody;
         Body body = Body::Whole;
         Handler handler;
+        Handler headCheck;
     };
 
     void accept();
     void admit(boost::asio::ip::tcp::socket socket);
     bool makeRoom();
     void handle(Exchange& exchange);
+    // The request and its context as a handler sees them, but for the body.
+    void describe(const Exchange& exchange, HttpRequest* request, RequestContext* context) const;
+    void logLine(const HttpRequest& request, const RequestContext& context, int status, qint64 ms) const;
+    // Ends what is still open once the grace is over or nothing runs.
+    void windDown();
     const Route* find(const QByteArray& path) const;
     // True when the fault answered (or swallowed) the request.
     bool applyFault(const HttpRequest& request, HttpAnswer& answer, RequestContext& context, int fd, qint64* cutAfter);
@@ -141,6 +158,8 @@ private:
     size_t m_nextLoop = 0;
     boost::asio::ip::tcp::acceptor m_acceptor;
     boost::asio::steady_timer m_retry;
+    boost::asio::steady_timer m_grace;
+    std::chrono::steady_clock::time_point m_graceEnds;
     std::unique_ptr<boost::asio::thread_pool> m_workers;
 };
 

@@ -24,8 +24,8 @@ using boost::system::error_code;
 namespace {
 // A turn reads at most this much, so that a fast sender yields to others.
 const size_t turnBytes = 16 * 1024;
-// A body must average this many bytes a second once the body timeout has passed.
-const long long leastBodyRate = 1024;
+// The read buffer grows at least this much at a time.
+const size_t growStep = 4 * 1024;
 // At most this many requests on one connection.
 const int maxRequests = 1000;
 // A connection being closed reads and drops what its client still sends
@@ -34,6 +34,7 @@ const auto lingerTime = std::chrono::seconds(2);
 const long long lingerBytes = 1 << 20;
 
 long long ms(HttpSession::Clock::duration d) { return std::chrono::duration_cast<std::chrono::milliseconds>(d).count(); }
+long long nowMs() { return ms(HttpSession::Clock::now().time_since_epoch()); }
 } // namespace
 
 HttpSession::HttpSession(HttpServer& server, Socket socket, long long serial, int refusal)
@@ -47,6 +48,7 @@ HttpSession::HttpSession(HttpServer& server, Socket socket, long long serial, in
     m_address = m_socket.remote_endpoint(ec).address().to_string(ec);
     m_socket.non_blocking(true, ec);
     m_socket.set_option(asio::ip::tcp::no_delay(true), ec);
+    m_phaseAt = m_movedAt = nowMs(); // a new connection is the youngest before it starts
 }
 
 HttpSession::~HttpSession() { m_server.forget(*this); }
@@ -55,8 +57,8 @@ void HttpSession::start()
 {
     asio::dispatch(m_socket.get_executor(), [self = shared_from_this()] {
         self->guard([&] {
-            self->nextRequest();
-            self->m_phase = Phase::Head; // the first request's head is due from the connection on
+            // The first request's head is due from the connection on.
+            self->nextRequest(Phase::Head);
             self->arm();
             self->take();
         });
@@ -66,6 +68,56 @@ void HttpSession::start()
 void HttpSession::end()
 {
     asio::post(m_socket.get_executor(), [self = shared_from_this()] { self->guard([&] { self->close(); }); });
+}
+
+void HttpSession::evict()
+{
+    asio::post(m_socket.get_executor(), [self = shared_from_this()] {
+        self->guard([&] { self->dropWith(503, "closed to make room for other connections"); });
+    });
+}
+
+void HttpSession::stopNow()
+{
+    asio::post(m_socket.get_executor(), [self = shared_from_this()] {
+        self->guard([&] {
+            const Phase p = self->m_phase;
+            if (p == Phase::Body || (p == Phase::Head && self->m_requestBytes > 0))
+                return self->refuse(503, "the server is stopping");
+            self->close();
+        });
+    });
+}
+
+HttpSession::Standing HttpSession::standing() const
+{
+    const long long now = nowMs();
+    Standing s;
+    s.phaseMs = now - m_phaseAt;
+    s.silentMs = now - m_movedAt;
+    s.moved = m_moved;
+    return s;
+}
+
+void HttpSession::moved(long long bytes)
+{
+    m_moved += bytes;
+    m_movedAt = nowMs();
+}
+
+void HttpSession::dropWith(int status, const char* reason)
+{
+    const Phase p = m_phase;
+    if (p == Phase::Closed || p == Phase::Closing)
+        return close();
+    logRefusal(status, reason);
+    if (p == Phase::Serving) // its worker's answer goes out, then the connection closes
+        return close();
+    if (p == Phase::Head || p == Phase::Body) {
+        prepare(HttpServer::refusal(status, reason), false, -1, false);
+        sendNow();
+    }
+    close();
 }
 
 template<class Step>
@@ -91,18 +143,20 @@ void HttpSession::failed(const char* what)
     close();
 }
 
-void HttpSession::nextRequest()
+void HttpSession::nextRequest(Phase waiting)
 {
     m_parser.emplace();
     m_parser->header_limit(std::uint32_t(HeadRules::longestHead));
     m_parser->body_limit(boost::none);
     m_parser->eager(false);
-    m_scanned = 0;
+    m_scan = HeadRules::Scan();
     m_headBytes = 0;
     m_headDone = false;
     m_requestBytes = (long long)m_buffer.size();
     m_since = m_lastByte = Clock::now();
-    m_phase = m_buffer.size() > 0 ? Phase::Head : Phase::Idle;
+    m_phaseAt = m_movedAt = nowMs();
+    m_moved = m_requestBytes;
+    m_phase = m_buffer.size() > 0 ? Phase::Head : waiting;
     if (m_buffer.size() == 0)
         m_buffer.shrink_to_fit();
 }
@@ -137,6 +191,10 @@ void HttpSession::receive()
             return close();
         return waitForBytes();
     }
+    // The buffer grows by little more than what arrives (Beast's own
+    // growth would double it): a waiting connection holds what it sent.
+    if (m_buffer.capacity() < m_buffer.size() + available)
+        m_buffer.reserve(m_buffer.size() + std::max(available, growStep));
     const size_t n = m_socket.read_some(m_buffer.prepare(available), ec);
     if (ec == asio::error::would_block || ec == asio::error::try_again)
         return waitForBytes();
@@ -148,8 +206,11 @@ void HttpSession::receive()
     if (m_phase == Phase::Idle) {
         m_phase = Phase::Head;
         m_since = m_lastByte;
+        m_phaseAt = nowMs();
+        m_moved = 0;
         arm();
     }
+    moved((long long)n);
     take();
 }
 
@@ -160,7 +221,7 @@ void HttpSession::take()
     while (m_phase == Phase::Head || m_phase == Phase::Body) {
         if (!m_headDone) {
             const auto data = m_buffer.data();
-            const HeadRules::Verdict v = HeadRules::bytes(static_cast<const char*>(data.data()), data.size(), &m_scanned);
+            const HeadRules::Verdict v = HeadRules::bytes(static_cast<const char*>(data.data()), data.size(), &m_scan);
             if (v.status)
                 return refuse(v.status, v.reason);
         }
@@ -179,13 +240,13 @@ void HttpSession::take()
         // head's bytes goes on from where it was.
         if (!m_headDone) {
             m_headBytes += used;
-            m_scanned -= std::min(m_scanned, used);
+            m_scan.scanned -= std::min(m_scan.scanned, used);
         }
         if ((!ec || ec == http::error::need_more) && m_headDone && !m_parser->get().body().flush())
             ec = boost::system::errc::make_error_code(boost::system::errc::no_space_on_device);
         if (ec == http::error::need_more) {
             if (m_headDone && !chunkFraming())
-                return refuse(400, "a chunk does not end with CRLF");
+                return refuse(400, "a chunk or its line is not well formed");
             // A chunk line or the trailer waits whole in the buffer: it
             // counts against the head's limit.
             if (m_headBytes + m_buffer.size() < HeadRules::longestHead)
@@ -204,7 +265,7 @@ void HttpSession::take()
         if (ec)
             return refuse(400, "the request is malformed");
         if (!m_headDone && m_parser->is_header_done() && !admitHead())
-            return;
+            return; // refused, or its head being looked at
         if (m_parser->is_done()) {
             dropTrailer();
             return serve();
@@ -218,10 +279,32 @@ bool HttpSession::chunkFraming() const
 {
     // Unread bytes of a chunked body are the next chunk line, which after
     // a chunk's data begins with the CRLF that ends the data.
-    if (!m_parser->chunked() || m_buffer.size() == 0 || m_parser->get().body().size() == 0)
+    if (!m_parser->chunked() || m_buffer.size() == 0)
         return true;
-    const char* at = static_cast<const char*>(m_buffer.data().data());
-    return at[0] == '\r' && (m_buffer.size() < 2 || at[1] == '\n');
+    const boost::beast::string_view unread(static_cast<const char*>(m_buffer.data().data()), m_buffer.size());
+    size_t line = 0;
+    if (m_parser->get().body().size() > 0) {
+        if (unread[0] != '\r' || (unread.size() > 1 && unread[1] != '\n'))
+            return false;
+        line = 2;
+    }
+    // A whole chunk line whose extension opens a quoted string it does
+    // not close: the parser would wait for the quote's end for ever.
+    const size_t end = unread.find("\r\n", line);
+    if (end == boost::beast::string_view::npos)
+        return true;
+    const boost::beast::string_view chunkLine = unread.substr(line, end - line);
+    const size_t digits = chunkLine.find_first_not_of("0123456789abcdefABCDEF");
+    if (digits == 0 || digits == boost::beast::string_view::npos || chunkLine.find(';', digits) == boost::beast::string_view::npos)
+        return true;
+    bool quoted = false;
+    for (size_t i = digits; i < chunkLine.size(); ++i) {
+        if (quoted && chunkLine[i] == '\\')
+            ++i;
+        else if (chunkLine[i] == '"')
+            quoted = !quoted;
+    }
+    return !quoted;
 }
 
 void HttpSession::dropTrailer()
@@ -248,6 +331,12 @@ bool HttpSession::admitHead()
         refuse(m_refusal, "too many connections from this address");
         return false;
     }
+    const auto expect = head[http::field::expect];
+    if (!expect.empty() && !boost::beast::iequals(expect, "100-continue")) {
+        refuse(417, "the expectation cannot be met");
+        return false;
+    }
+    servePath();
     const std::string target(head.target());
     const qint64 limit = m_server.bodyLimit(target);
     const boost::optional<std::uint64_t> length = m_parser->content_length();
@@ -255,35 +344,83 @@ bool HttpSession::admitHead()
         refuse(413, "the body is too large");
         return false;
     }
-    long long granted = 0;
+    // Room is granted as the body arrives; a length that could never be
+    // held is refused before.
     if (length && *length > SpoolBody::memoryLimit) {
-        const SpoolRoom::Grant grant = m_server.spool().reserve(m_address, (long long)*length);
+        const SpoolRoom::Grant grant = m_server.spool().couldHold(m_address, (long long)*length);
         if (grant != SpoolRoom::Grant::Granted) {
             const bool address = grant == SpoolRoom::Grant::AddressFull;
             refuse(address ? 429 : 503,
                    address ? "this address holds too many request bodies" : "the request body cannot be held now");
             return false;
         }
-        granted = (long long)*length;
     }
-    m_parser->get().body().place(&m_server.spool(), m_address, granted);
+    m_parser->get().body().place(&m_server.spool(), m_address);
     m_parser->body_limit(std::uint64_t(limit));
+    // A long body signed in its head is taken only once the head passes.
+    const bool longBody = m_parser->chunked() || (length && *length > std::uint64_t(HttpServer::smallBody));
+    if (longBody && !m_parser->is_done() && m_server.checksHead(target)) {
+        checkHead();
+        return false;
+    }
+    beginBody();
+    return true;
+}
+
+void HttpSession::servePath()
+{
+    // A target in absolute form is served as its path.
+    auto& head = m_parser->get();
+    const std::string target(head.target());
+    const size_t scheme = target.find("://");
+    if (target.empty() || target[0] == '/' || scheme == std::string::npos || scheme == 0)
+        return;
+    const std::string name = target.substr(0, scheme);
+    if (!boost::beast::iequals(name, "http") && !boost::beast::iequals(name, "https"))
+        return;
+    const size_t path = target.find_first_of("/?", scheme + 3);
+    const std::string rest = path == std::string::npos ? "/" : target.substr(path);
+    head.target(rest[0] == '?' ? '/' + rest : rest);
+}
+
+void HttpSession::checkHead()
+{
+    m_phase = Phase::Serving;
+    auto exchange = std::make_shared<HttpServer::Exchange>();
+    exchange->message.base() = m_parser->get().base();
+    exchange->address = m_address;
+    const auto self = shared_from_this();
+    m_server.checkHead(exchange, m_socket.get_executor(), [self, exchange] {
+        self->guard([&] {
+            if (self->m_closeWanted)
+                return self->close(true);
+            if (exchange->answer.status > 0)
+                return self->refuse(exchange->answer);
+            self->beginBody();
+            self->take();
+        });
+    });
+}
+
+void HttpSession::beginBody()
+{
+    const auto& head = m_parser->get();
     m_parser->eager(true);
     m_phase = Phase::Body;
     m_since = Clock::now();
     m_bodyAtStart = m_requestBytes - (long long)m_buffer.size();
+    m_phaseAt = m_movedAt = nowMs();
+    m_moved = (long long)m_buffer.size();
     arm();
-    const auto expect = head[http::field::expect];
-    if (!m_parser->is_done() && head.version() == 11 && boost::beast::iequals(expect, "100-continue")) {
+    if (!m_parser->is_done() && head.version() == 11 && head.find(http::field::expect) != head.end()) {
         static const char interim[] = "HTTP/1.1 100 Continue\r\n\r\n";
         // Sent on an idle socket's empty buffer: it fits.
         error_code ec;
         m_socket.send(asio::buffer(interim, sizeof(interim) - 1), 0, ec);
     }
-    return true;
 }
 
-void HttpSession::refuse(int status, const char* reason)
+void HttpSession::logRefusal(int status, const char* reason) const
 {
     std::string method = "-";
     std::string target = "-";
@@ -292,10 +429,16 @@ void HttpSession::refuse(int status, const char* reason)
         target = std::string(m_parser->get().target());
     }
     m_server.logRefusal(m_address, method, target, status, reason);
-    HttpAnswer reply;
-    HttpServer::reply(reply, status, QByteArray("{\"ok\":false,\"error\":\"") + reason + "\"}", "application/json");
-    if (status == 429 || status == 503)
-        reply.setHeader("Retry-After", "5");
+}
+
+void HttpSession::refuse(int status, const char* reason)
+{
+    logRefusal(status, reason);
+    refuse(HttpServer::refusal(status, reason));
+}
+
+void HttpSession::refuse(const HttpAnswer& reply)
+{
     m_parser.reset();
     prepare(reply, false, -1, false);
     sendRest();
@@ -371,6 +514,7 @@ void HttpSession::sendNow()
         }
         m_outAt += size_t(n);
         m_written += n;
+        moved(n);
     }
     while (m_fileLeft > 0) {
         off_t at = off_t(m_fileAt);
@@ -386,6 +530,7 @@ void HttpSession::sendNow()
         m_fileAt += n;
         m_fileLeft -= n;
         m_written += n;
+        moved(n);
     }
 }
 
@@ -393,6 +538,8 @@ void HttpSession::sendRest()
 {
     m_phase = Phase::Answer;
     m_since = m_progress = Clock::now();
+    m_phaseAt = m_movedAt = nowMs();
+    m_moved = m_written;
     arm();
     keepSending();
 }
@@ -479,7 +626,7 @@ void HttpSession::arm()
         // Nothing for the idle timeout, or under the least rate on average
         // once the body timeout is past: whichever comes first.
         const long long body = m_requestBytes - m_bodyAtStart;
-        const long long rateDue = std::max<long long>(1000ll * o.readTimeout, body * 1000 / leastBodyRate);
+        const long long rateDue = std::max<long long>(1000ll * o.readTimeout, body * 1000 / leastRate);
         due = std::min(m_lastByte + std::chrono::seconds(o.idleTimeout), m_since + std::chrono::milliseconds(rateDue));
         break;
     }
@@ -525,7 +672,7 @@ void HttpSession::expire()
         const long long body = m_requestBytes - m_bodyAtStart;
         const long long elapsed = ms(now - m_since);
         late = now >= m_lastByte + std::chrono::seconds(o.idleTimeout)
-            || (elapsed >= 1000ll * o.readTimeout && body * 1000 < leastBodyRate * elapsed);
+            || (elapsed >= 1000ll * o.readTimeout && body * 1000 < leastRate * elapsed);
         break;
     }
     case Phase::Answer: {

@@ -1,6 +1,7 @@
 #ifndef HTTPSESSION_H
 #define HTTPSESSION_H
 
+#include "headrules.h"
 #include "httpexchange.h"
 #include "spoolbody.h"
 
@@ -11,6 +12,7 @@
 #include <boost/beast/http/parser.hpp>
 #include <boost/optional.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -19,7 +21,8 @@
 class HttpServer;
 
 // One client connection on its event loop: reads a request head (within the
-// head timeout, by Beast's parser and the server's HeadRules), then its
+// head timeout, by Beast's parser and the server's HeadRules), has its
+// route look at the head of a long body on a worker first, then reads the
 // body (as long as bytes keep coming within the idle timeout and, after
 // the body timeout, at 1 KiB/s on average), hands the whole request to
 // the server's workers and sends their answer as the client reads it.
@@ -36,9 +39,29 @@ public:
     HttpSession(HttpServer& server, Socket socket, long long serial, int refusal);
     ~HttpSession();
 
+    // What a connection has done in its phase, as another thread sees it.
+    struct Standing
+    {
+        long long phaseMs = 0;  // since the phase began
+        long long silentMs = 0; // since the client last sent or took a byte
+        long long moved = 0;    // bytes of the phase sent or taken
+        // Keeps above the least rate after its first second, and goes on.
+        bool moving() const { return silentMs < 2000 && moved * 1000 >= leastRate * (phaseMs - 1000); }
+        // Moving, and has shown it with the least rate's first second of bytes.
+        bool proven() const { return moving() && moved >= leastRate; }
+    };
+    // A body must average this many bytes a second once the body timeout has passed.
+    static const long long leastRate = 1024;
+
     void start();
     // Closes the connection from any thread.
     void end();
+    // Closed to make room for others: said in the log, and with a 503
+    // to a request still being read.
+    void evict();
+    // The server stops: a request still being read gets 503, others close.
+    void stopNow();
+    Standing standing() const;
     Phase phase() const { return m_phase; }
     long long serial() const { return m_serial; }
     const std::string& address() const { return m_address; }
@@ -47,7 +70,8 @@ public:
 private:
     using Parser = boost::beast::http::request_parser<SpoolBody>;
 
-    void nextRequest();
+    // Waits for a request: its head, or (waiting Idle) nothing yet.
+    void nextRequest(Phase waiting = Phase::Idle);
     void waitForBytes();
     void receive();
     void take();
@@ -58,8 +82,17 @@ private:
     // False when a chunk's data is not followed by its CRLF.
     bool chunkFraming() const;
     void dropTrailer();
+    // False when the head was refused or is being looked at by its route.
     bool admitHead();
+    void servePath();
+    // Has the route look at the head on a worker, then takes the body or refuses it.
+    void checkHead();
+    void beginBody();
+    // One line in the request log for a request the front refuses or drops.
+    void logRefusal(int status, const char* reason) const;
+    // Logs and answers a refusal, then closes the connection.
     void refuse(int status, const char* reason);
+    void refuse(const HttpAnswer& reply);
     void serve();
     // Sends the answer's head and (unless headOnly) as much of its body as
     // cutAfter allows (-1: all); a cut answer closes its connection.
@@ -75,6 +108,9 @@ private:
     void answered();
     void linger();
     void close(bool served = false);
+    // Tells the client status once, as far as its socket takes it now, and closes.
+    void dropWith(int status, const char* reason);
+    void moved(long long bytes);
     void arm();
     void expire();
     int unread() const;
@@ -90,7 +126,7 @@ private:
     std::atomic<Phase> m_phase { Phase::Head };
     boost::beast::flat_buffer m_buffer;
     boost::optional<Parser> m_parser;
-    size_t m_scanned = 0;   // of the head's bytes in the buffer, looked at
+    HeadRules::Scan m_scan; // of the head's bytes in the buffer
     size_t m_headBytes = 0; // of the head, taken by the parser
     size_t m_headFields = 0;
     bool m_headDone = false;
@@ -98,6 +134,10 @@ private:
     int m_requests = 0;
     Clock::time_point m_since;     // the phase began
     Clock::time_point m_lastByte;  // of the request
+    // For Standing: milliseconds of the clock, and bytes of the phase.
+    std::atomic<long long> m_phaseAt { 0 };
+    std::atomic<long long> m_movedAt { 0 };
+    std::atomic<long long> m_moved { 0 };
     long long m_requestBytes = 0;  // of the request so far
     long long m_bodyAtStart = 0;
     // The answer being sent: its bytes (head and a body in memory), then a piece of a file.

@@ -24,9 +24,12 @@
 #include <QDir>
 #include <QTextStream>
 
+#include <QDirIterator>
+
 #include <csignal>
 #include <cstdio>
 #include <pthread.h>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -49,6 +52,28 @@ int setPassword(AccountStore& accounts, const QString& name)
         return 1;
     std::printf("password of %s set\n", qPrintable(account.name));
     return 0;
+}
+
+// What others could read in the data folder (a database, credentials,
+// objects) is made the server's alone; said once in the log.
+void makePrivate(const QString& folder)
+{
+    int changed = 0;
+    const auto keep = [&changed](const QString& path) {
+        struct stat s {};
+        if (::lstat(QFile::encodeName(path).constData(), &s) != 0 || S_ISLNK(s.st_mode) || (s.st_mode & 077) == 0)
+            return;
+        if (::chmod(QFile::encodeName(path).constData(), s.st_mode & 07700) == 0)
+            ++changed;
+        else
+            ServerLog::warning(QStringLiteral("cannot make %1 private").arg(path));
+    };
+    keep(folder);
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        keep(it.next());
+    if (changed > 0)
+        ServerLog::line(QStringLiteral("made %1 files and folders in %2 readable by this server's user alone").arg(changed).arg(folder));
 }
 } // namespace
 
@@ -76,10 +101,13 @@ int main(int argc, char* argv[])
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    // Everything the server makes is its own, whatever the umask.
+    ::umask(077);
     if (!QDir().mkpath(options.dataPath)) {
         std::fprintf(stderr, "penlark-server: cannot create the data folder %s\n", qPrintable(options.dataPath));
         return 1;
     }
+    makePrivate(options.dataPath);
     Database database(options.database, options.sqlitePath());
     if (!database.open(&message)) {
         std::fprintf(stderr, "penlark-server: cannot open the database (%s): %s\n", qPrintable(database.describe()),
@@ -139,7 +167,8 @@ int main(int argc, char* argv[])
     // Uploads go to their files as they arrive, the avatar once its sender
     // is known; other bodies are small.
     server.route("/" + StorageApi::bucket, false, to(storage), options.maxObjectSize + StorageApi::formOverhead,
-                 HttpServer::Body::Streamed);
+                 HttpServer::Body::Streamed,
+                 [&storage](const HttpRequest& q, HttpAnswer& r, RequestContext& c) { storage.checkHead(q, r, c); });
     server.route("/api/v1/user/settings/avatar", true, to(accountApi), AvatarStore::maxUpload + HttpServer::smallBody,
                  HttpServer::Body::Streamed);
     server.route("/api", false, to(accountApi));
@@ -161,11 +190,11 @@ int main(int argc, char* argv[])
                         .arg(options.dataPath, database.describe(),
                              options.testControl ? QStringLiteral(", test control on") : QString()));
 
-    std::thread waiter([&server, stopSignals] {
+    std::thread waiter([&server, &options, stopSignals] {
         int signal = 0;
         sigwait(&stopSignals, &signal);
         if (signal == SIGINT || signal == SIGTERM)
-            server.stop();
+            server.stop(options.shutdownGrace);
     });
     server.run();
     // When the server ended by itself, the waiter still waits for a signal.

@@ -70,6 +70,10 @@ bool ServerOptions::parse(const QStringList& arguments, QString* message)
         { QStringLiteral("answer-timeout"), QStringLiteral("Seconds an answer may wait for the client to read, and has "
                                                            "before it must be read at 16 KiB/s (default 30)."),
           QStringLiteral("seconds") },
+        { QStringLiteral("shutdown-grace"), QStringLiteral("Seconds uploads and downloads under way may take to finish "
+                                                           "once the server is told to stop (SIGTERM, SIGINT); those still "
+                                                           "running then get 503 (default 10)."),
+          QStringLiteral("seconds") },
         { QStringLiteral("spool-keep-free"), QStringLiteral("Bytes of the data disk that request bodies being received "
                                                             "leave free; past that, uploads are answered 503 (default: 1 GiB "
                                                             "or a tenth of the disk, whichever is more)."),
@@ -137,6 +141,7 @@ bool ServerOptions::parse(const QStringList& arguments, QString* message)
     if (!readInt("threads", 2, 1024, &threads) || !readInt("head-timeout", 1, 3600, &headTimeout)
         || !readInt("idle-timeout", 1, 3600, &idleTimeout) || !readInt("body-timeout", 1, 3600, &readTimeout)
         || !readInt("answer-timeout", 1, 3600, &writeTimeout)
+        || !readInt("shutdown-grace", 0, 3600, &shutdownGrace)
         || !readInt("max-connections-per-address", 0, 100000, &maxConnectionsPerAddress))
         return false;
     proxyAddress = parser.value(QStringLiteral("proxy"));

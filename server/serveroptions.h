@@ -23,6 +23,7 @@ struct ServerOptions
     int readTimeout = 30;            // seconds a body has before it must average 1 KiB/s
     int writeTimeout = 30;           // seconds an answer may wait for the client to read (the same)
     static const int minRate = 16 * 1024; // bytes a second an answer must be read at
+    int shutdownGrace = 10;          // seconds transfers under way may take to finish once told to stop
     qint64 spoolKeepFree = -1;       // bytes of the data disk bodies being received leave free; -1: 1 GiB or 10 %, whichever is more
     int maxConnectionsPerAddress = 32; // 0: no limit
     QString proxyAddress;            // a reverse proxy's address: not limited per address, names clients in X-Real-IP

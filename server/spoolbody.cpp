@@ -36,19 +36,20 @@ void SpoolBody::value_type::drop()
     m_granted = m_onDisk = 0;
 }
 
-void SpoolBody::value_type::place(SpoolRoom* room, const std::string& address, long long granted)
+void SpoolBody::value_type::place(SpoolRoom* room, const std::string& address)
 {
     m_room = room;
     m_address = address;
-    m_granted = granted;
+    m_granted = 0;
 }
 
 bool SpoolBody::value_type::grow(long long bytes)
 {
     if (m_size + bytes <= m_granted)
         return true;
-    // Chunked bodies are granted room as they come, a piece ahead.
-    const long long more = std::max<long long>(m_size + bytes - m_granted, 256 * 1024);
+    // Room is granted as the bytes come, a write ahead: what a client
+    // declared but has not sent holds none.
+    const long long more = std::max<long long>(m_size + bytes - m_granted, (long long)writeSize);
     m_refusal = m_room ? m_room->reserve(m_address, more) : SpoolRoom::Grant::DiskFull;
     if (m_refusal != SpoolRoom::Grant::Granted)
         return false;

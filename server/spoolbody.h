@@ -29,9 +29,8 @@ struct SpoolBody
         value_type& operator=(value_type&& other) noexcept;
         ~value_type();
 
-        // Where the body may go, set before it arrives; granted: bytes
-        // already reserved for it (a length the head declared).
-        void place(SpoolRoom* room, const std::string& address, long long granted);
+        // Where the body may go, set before it arrives.
+        void place(SpoolRoom* room, const std::string& address);
         bool spooled() const { return m_file.is_open(); }
         int fd() const { return m_file.native_handle(); }
         const std::string& memory() const { return m_memory; }

@@ -16,7 +16,7 @@ SpoolRoom::SpoolRoom(const Limits& limits)
     QDir().mkpath(QString::fromStdString(limits.folder));
 }
 
-SpoolRoom::Grant SpoolRoom::reserve(const std::string& address, long long bytes)
+void SpoolRoom::disk(long long* free, long long* keep) const
 {
     struct statvfs disk {};
     std::string at = m_limits.folder;
@@ -24,8 +24,29 @@ SpoolRoom::Grant SpoolRoom::reserve(const std::string& address, long long bytes)
     while (::statvfs(at.c_str(), &disk) != 0 && at.find('/') != std::string::npos && at != "/")
         at = at.substr(0, std::max<size_t>(1, at.rfind('/')));
     const long long total = (long long)disk.f_blocks * (long long)disk.f_frsize;
-    const long long free = (long long)disk.f_bavail * (long long)disk.f_frsize;
-    const long long keep = m_limits.keepFree >= 0 ? m_limits.keepFree : std::max(1ll << 30, total / 10);
+    *free = (long long)disk.f_bavail * (long long)disk.f_frsize;
+    *keep = m_limits.keepFree >= 0 ? m_limits.keepFree : std::max(1ll << 30, total / 10);
+}
+
+SpoolRoom::Grant SpoolRoom::couldHold(const std::string& address, long long bytes) const
+{
+    long long free = 0;
+    long long keep = 0;
+    disk(&free, &keep);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // What other bodies have written is theirs until they end: free again then.
+    if (free + m_written - bytes < keep)
+        return Grant::DiskFull;
+    if (m_limits.perAddress > 0 && address != m_limits.exempt && bytes > m_limits.perAddress)
+        return Grant::AddressFull;
+    return Grant::Granted;
+}
+
+SpoolRoom::Grant SpoolRoom::reserve(const std::string& address, long long bytes)
+{
+    long long free = 0;
+    long long keep = 0;
+    disk(&free, &keep);
     std::lock_guard<std::mutex> lock(m_mutex);
     if (free - (m_reserved - m_written) - bytes < keep)
         return Grant::DiskFull;

@@ -6,8 +6,8 @@
 #include <string>
 
 // Room on the data disk for request bodies being received: each is
-// granted its bytes before they are written to its file in the spool
-// folder. Bodies together leave at least keepFree bytes of the disk free,
+// granted its bytes as they arrive, a little ahead of writing them to its
+// file in the spool folder; a length a head declares reserves nothing. Bodies together leave at least keepFree bytes of the disk free,
 // and those of one address (unless it is the exempt reverse proxy) take at
 // most perAddress bytes. The folder is made again when it is missing.
 class SpoolRoom
@@ -25,6 +25,10 @@ public:
     explicit SpoolRoom(const Limits& limits);
 
     Grant reserve(const std::string& address, long long bytes);
+    // Whether a body of this many bytes could be held at all, were no other
+    // body being received (a declared length that never could is refused
+    // at once).
+    Grant couldHold(const std::string& address, long long bytes) const;
     void release(const std::string& address, long long bytes);
     // Bytes reserved before have been written to disk.
     void written(long long bytes);
@@ -33,8 +37,11 @@ public:
     int openFile();
 
 private:
+    // The disk's free bytes, and how many of them bodies must leave free.
+    void disk(long long* free, long long* keep) const;
+
     const Limits m_limits;
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     long long m_reserved = 0; // granted, not released
     long long m_written = 0;  // of that, on disk already
     std::map<std::string, long long> m_byAddress;

@@ -86,49 +86,78 @@ void StorageApi::fail(HttpAnswer& response, RequestContext& context, int status,
     context.note = code;
 }
 
-void StorageApi::handle(const HttpRequest& request, HttpAnswer& response, RequestContext& context)
+namespace {
+QByteArray objectKey(const RequestContext& context)
 {
-    const QByteArray root = '/' + bucket;
-    QByteArray key = context.path.mid(root.size());
+    QByteArray key = context.path.mid(1 + StorageApi::bucket.size());
     if (key.startsWith('/'))
         key.remove(0, 1);
+    return key;
+}
+} // namespace
+
+void StorageApi::checkHead(const HttpRequest& request, HttpAnswer& response, RequestContext& context)
+{
+    response.status = 0;
+    const QByteArray key = objectKey(context);
+    StorageCredential credential;
+    if (request.method == "PUT" && !key.isEmpty())
+        admit(request, response, context, key, &credential);
+}
+
+bool StorageApi::admit(const HttpRequest& request, HttpAnswer& response, RequestContext& context, const QByteArray& key,
+                       StorageCredential* credential)
+{
     const QUrlQuery query(QString::fromUtf8(context.query));
     for (const char* name : subResources) {
         if (query.hasQueryItem(QLatin1String(name))) {
             fail(response, context, 501, QStringLiteral("NotImplemented"), QStringLiteral("This server does not serve \"%1\".").arg(QLatin1String(name)));
-            return;
+            return false;
         }
     }
+    const std::string& method = request.method;
+    if (key.isEmpty() && method == "POST")
+        return true;
+    if (method != "GET" && method != "HEAD" && method != "PUT" && method != "DELETE") {
+        fail(response, context, 405, QStringLiteral("MethodNotAllowed"), QStringLiteral("The method is not allowed here."));
+        return false;
+    }
+    if (key.isEmpty() && method != "GET" && method != "HEAD") {
+        fail(response, context, 405, QStringLiteral("MethodNotAllowed"), QStringLiteral("Buckets are not created or removed here."));
+        return false;
+    }
+    if (!authenticate(request, response, context, key, credential))
+        return false;
+    if (key.isEmpty())
+        return true;
+    const QString problem = ObjectKey::problem(key);
+    if (!problem.isEmpty()) {
+        fail(response, context, 400, QStringLiteral("InvalidObjectName"), problem);
+        return false;
+    }
+    const StorageAccess::Operation operation = method == "PUT" ? StorageAccess::Operation::Write
+        : method == "DELETE"                                     ? StorageAccess::Operation::Delete
+                                                                 : StorageAccess::Operation::Read;
+    if (!StorageAccess::allows(credential->accountName, operation, key)) {
+        fail(response, context, 403, QStringLiteral("AccessDenied"), QStringLiteral("This credential does not reach the object."));
+        return false;
+    }
+    return true;
+}
+
+void StorageApi::handle(const HttpRequest& request, HttpAnswer& response, RequestContext& context)
+{
+    const QByteArray key = objectKey(context);
+    StorageCredential credential;
+    if (!admit(request, response, context, key, &credential))
+        return;
     const std::string& method = request.method;
     if (key.isEmpty() && method == "POST") {
         postForm(request, response, context);
         return;
     }
-    if (method != "GET" && method != "HEAD" && method != "PUT" && method != "DELETE") {
-        fail(response, context, 405, QStringLiteral("MethodNotAllowed"), QStringLiteral("The method is not allowed here."));
-        return;
-    }
-    if (key.isEmpty() && method != "GET" && method != "HEAD") {
-        fail(response, context, 405, QStringLiteral("MethodNotAllowed"), QStringLiteral("Buckets are not created or removed here."));
-        return;
-    }
-    StorageCredential credential;
-    if (!authenticate(request, response, context, key, &credential))
-        return;
     if (key.isEmpty()) {
         list(response, context, credential);
-        return;
-    }
-    const QString problem = ObjectKey::problem(key);
-    if (!problem.isEmpty()) {
-        fail(response, context, 400, QStringLiteral("InvalidObjectName"), problem);
-        return;
-    }
-    const StorageAccess::Operation operation = method == "PUT" ? StorageAccess::Operation::Write
-        : method == "DELETE"                                     ? StorageAccess::Operation::Delete
-                                                                 : StorageAccess::Operation::Read;
-    if (!StorageAccess::allows(credential.accountName, operation, key)) {
-        fail(response, context, 403, QStringLiteral("AccessDenied"), QStringLiteral("This credential does not reach the object."));
         return;
     }
     if (method == "PUT") {

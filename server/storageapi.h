@@ -31,6 +31,11 @@ public:
     StorageApi(const ServerOptions& options, ObjectStore& store, CredentialStore& credentials);
 
     void handle(const HttpRequest& request, HttpAnswer& response, RequestContext& context);
+    // Looks at an upload's head before its body arrives: a PUT whose
+    // signature, key or reach fails is answered here (response.status set),
+    // so that its body is never taken. Form uploads carry their
+    // credential in the body and pass.
+    void checkHead(const HttpRequest& request, HttpAnswer& response, RequestContext& context);
     qint64 signatureFailures() const { return m_signatureFailures; }
 
     static const QByteArray bucket;
@@ -40,6 +45,10 @@ public:
 private:
     using Fields = QList<QPair<QString, QString>>;
 
+    // What every request passes before its method is served: false after
+    // answering the refusal. A credential is named for keyed requests.
+    bool admit(const HttpRequest& request, HttpAnswer& response, RequestContext& context, const QByteArray& key,
+               StorageCredential* credential);
     bool authenticate(const HttpRequest& request, HttpAnswer& response, RequestContext& context,
                       const QByteArray& key, StorageCredential* credential);
     void list(HttpAnswer& response, RequestContext& context, const StorageCredential& credential);

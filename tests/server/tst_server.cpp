@@ -34,6 +34,7 @@
 #include <QImage>
 #include <QtConcurrent>
 #include <QDateTime>
+#include <QDirIterator>
 #include <QHostAddress>
 #include <QRandomGenerator>
 #include <QSaveFile>
@@ -49,6 +50,7 @@
 #include <limits>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <memory>
@@ -221,6 +223,15 @@ class TestServer : public QObject
                             const QByteArray& body = QByteArray(), PenlarkServer* server = nullptr) const
     {
         return (server ? server : &m_server)->call(verb, objectPath(key), body, clientHeaders(verb, key, c));
+    }
+
+    // A whole signed PUT as its bytes go over the connection.
+    static QByteArray signedPutRequest(const QString& key, const QByteArray& content, const Credential& c)
+    {
+        QByteArray put = "PUT " + objectPath(key).toUtf8() + " HTTP/1.1\r\nHost: x\r\nContent-Length: " + QByteArray::number(content.size()) + "\r\n";
+        for (const auto& h : clientHeaders("PUT", key, c))
+            put += h.first + ": " + h.second + "\r\n";
+        return put + "\r\n" + content;
     }
 
     static QString objectPath(const QString& key)
@@ -845,8 +856,10 @@ private slots:
         // Far beyond the limit the connection's body is refused as a whole.
         QCOMPARE(signedCall("PUT", QStringLiteral("data/ann/c.txt"), c, QByteArray(3 << 20, 'x'), &small).status, 413);
         // One address holds the bodies of four of the largest uploads at once; a fifth is refused.
-        const QByteArray partial = "PUT " + objectPath(QStringLiteral("data/ann/d.txt")).toUtf8()
-            + " HTTP/1.1\r\nHost: x\r\nContent-Length: 66536\r\n\r\n" + QByteArray(65600, 'x');
+        QByteArray partial = "PUT " + objectPath(QStringLiteral("data/ann/d.txt")).toUtf8() + " HTTP/1.1\r\nHost: x\r\nContent-Length: 66536\r\n";
+        for (const auto& h : clientHeaders("PUT", QStringLiteral("data/ann/d.txt"), c))
+            partial += h.first + ": " + h.second + "\r\n";
+        partial += "\r\n" + QByteArray(65600, 'x');
         std::vector<std::unique_ptr<QTcpSocket>> uploads;
         for (int i = 0; i < 5; ++i) {
             uploads.emplace_back(new QTcpSocket);
@@ -1209,38 +1222,50 @@ private slots:
         QTest::addColumn<QByteArray>("answer"); // what every attacking connection gets, then closed
         QTest::addColumn<int>("addresses"); // the attacking connections come from, 24 at most each
         QTest::addColumn<int>("connections");
+        QTest::addColumn<int>("honest"); // what the honest client sends: requests, 200 KB uploads, or one upload of this many KB at 40 KiB/s
         const QByteArray head = "POST /api/v1/users/login HTTP/1.1\r\nHost: x\r\nAuthorization: Basic YW5uOnNlY3JldA==\r\n";
-        QTest::addRow("slow bodies after complete heads") << head + "Content-Length: 60000\r\n\r\nn" << QByteArray("HTTP/1.1 408") << 2 << 48;
-        QTest::addRow("slow chunked bodies") << head + "Transfer-Encoding: chunked\r\n\r\nffff\r\nn" << QByteArray("HTTP/1.1 408") << 2 << 48;
+        QTest::addRow("slow bodies after complete heads") << head + "Content-Length: 60000\r\n\r\nn" << QByteArray("HTTP/1.1 408") << 2 << 48 << 0;
+        QTest::addRow("slow chunked bodies") << head + "Transfer-Encoding: chunked\r\n\r\nffff\r\nn" << QByteArray("HTTP/1.1 408") << 2 << 48 << 0;
         QTest::addRow("chunked bodies with a look-alike last chunk") << head + "Transfer-Encoding: chunked\r\n\r\nffff\r\n\r\n0\r\n\r\nn"
-                                                                     << QByteArray("HTTP/1.1 408") << 2 << 48;
+                                                                     << QByteArray("HTTP/1.1 408") << 2 << 48 << 0;
         QTest::addRow("slow form uploads of 10 MB") << QByteArray("POST /lumoranking/ HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=b\r\n"
                                                                   "Content-Length: 10000000\r\n\r\n--b\r\nContent-Disposition: form-data; name=\"key\"\r\n\r\nn")
-                                                    << QByteArray("HTTP/1.1 408") << 2 << 48;
+                                                    << QByteArray("HTTP/1.1 408") << 2 << 48 << 0;
         // Signed in the test as ann; each connection closed connects again.
-        QTest::addRow("slow signed uploads of one account, reconnecting") << QByteArray("PUT") << QByteArray("HTTP/1.1 408") << 2 << 48;
+        QTest::addRow("slow signed uploads of one account, reconnecting") << QByteArray("PUT") << QByteArray("HTTP/1.1 408") << 2 << 48 << 0;
         // A length behind a bare LF, which a reader splitting lines at LF sees.
-        QTest::addRow("slow bodies behind a bare LF") << head + "X-a: b\nContent-Length: 60000\r\n\r\nn" << QByteArray("HTTP/1.1 400") << 2 << 48;
+        QTest::addRow("slow bodies behind a bare LF") << head + "X-a: b\nContent-Length: 60000\r\n\r\nn" << QByteArray("HTTP/1.1 400") << 2 << 48 << 0;
         QTest::addRow("slow readers of large answers") << QByteArray("GET /Master/TovaWriter_installer.deb HTTP/1.1\r\nHost: x\r\n\r\n")
-                                                       << QByteArray("HTTP/1.1 200") << 2 << 48;
+                                                       << QByteArray("HTTP/1.1 200") << 2 << 48 << 0;
         QByteArray avatar = "--b\r\nContent-Disposition: form-data; name=\"avatar\"; filename=\"a.png\"\r\n\r\n" + QByteArray(2000000, 'x') + "\r\n--b--\r\n";
         // Without credentials: a wrong password is refused before the body too,
         // but its check takes CPU time the honest client would wait behind.
         avatar.prepend("POST /api/v1/user/settings/avatar HTTP/1.1\r\nHost: x\r\nContent-Type: "
                        "multipart/form-data; boundary=b\r\nContent-Length: " + QByteArray::number(avatar.size()) + "\r\n\r\n");
-        QTest::addRow("unauthenticated avatar bodies") << avatar << QByteArray("HTTP/1.1 401") << 2 << 48;
-        QTest::addRow("slots exhausted") << QByteArray() << QByteArray() << 6 << 144;
+        QTest::addRow("unauthenticated avatar bodies") << avatar << QByteArray("HTTP/1.1 401") << 2 << 48 << 0;
+        // Connections that send nothing, more than the server has room for:
+        // the crowd makes room for itself, never at the cost of a moving upload.
+        QTest::addRow("slots exhausted") << QByteArray() << QByteArray() << 6 << 144 << 200;
+        QTest::addRow("a crowd of slow heads from many addresses") << QByteArray() << QByteArray() << 20 << 640 << 1024;
+        // Form uploads declaring 64 MiB each, their credential due in the body.
+        QTest::addRow("declared lengths trickled from 40 addresses")
+            << "POST /lumoranking/ HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=b\r\nContent-Length: 67108864\r\n\r\n--b\r\n"
+                   "Content-Disposition: form-data; name=\"file\"\r\n\r\n" + QByteArray(1000, 'n')
+            << QByteArray("HTTP/1.1 408") << 40 << 160 << -1;
+        QTest::addRow("a head of 8 000 tiny fields") << head + QByteArray("a:\r\n").repeated(8000) + "Content-Length: 1000\r\n\r\nn"
+                                                   << QByteArray("HTTP/1.1 431") << 2 << 48 << 0;
         const QByteArray smuggled = "GET /user/forget_password HTTP/1.1\r\nHost: x\r\n\r\n";
-        QTest::addRow("conflicting Content-Length") << head + "Content-Length: 6\r\nContent-Length: 56\r\n\r\nname=a" + smuggled << QByteArray("HTTP/1.1 400") << 2 << 48;
+        QTest::addRow("conflicting Content-Length") << head + "Content-Length: 6\r\nContent-Length: 56\r\n\r\nname=a" + smuggled << QByteArray("HTTP/1.1 400") << 2 << 48 << 0;
         QTest::addRow("Content-Length with chunks") << head + "Content-Length: 6\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n" + smuggled
-                                                    << QByteArray("HTTP/1.1 400") << 2 << 48;
-        QTest::addRow("malformed line") << "GET /user/forget_password HTTP/1.1 x\r\nHost: x\r\n\r\n" + smuggled << QByteArray("HTTP/1.1 400") << 2 << 48;
+                                                    << QByteArray("HTTP/1.1 400") << 2 << 48 << 0;
+        QTest::addRow("malformed line") << "GET /user/forget_password HTTP/1.1 x\r\nHost: x\r\n\r\n" + smuggled << QByteArray("HTTP/1.1 400") << 2 << 48 << 0;
         // A signed-out upload is refused once whole: each byte a chunk of its own, or 16 MiB at full speed.
         const QByteArray put = "PUT /lumoranking/data/ann/flood.bin HTTP/1.1\r\nHost: x\r\n";
         QTest::addRow("one-byte chunks from 32 connections") << put + "Transfer-Encoding: chunked\r\n\r\n" + QByteArray("1\r\nx\r\n").repeated(350000) + "0\r\n\r\n"
-                                                             << QByteArray("HTTP/1.1 403") << 2 << 32;
+                                                             << QByteArray("HTTP/1.1 403") << 2 << 32 << 0;
+        QTest::addRow("an unsigned 64 MiB PUT") << put + "Content-Length: 67108864\r\n\r\nu" << QByteArray("HTTP/1.1 403") << 2 << 48 << 0;
         QTest::addRow("whole 16 MiB uploads from 128 addresses") << put + "Content-Length: 16777216\r\n\r\n" + QByteArray(16 << 20, 'u')
-                                                                 << QByteArray("HTTP/1.1 403") << 128 << 128;
+                                                                 << QByteArray("HTTP/1.1 403") << 128 << 128 << 0;
     }
 
     void attacksLeaveOthersServed()
@@ -1249,15 +1274,28 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(int, addresses);
         QFETCH(int, connections);
+        QFETCH(int, honest);
         const bool crowd = request.isEmpty();
-        PenlarkServer server({ QStringLiteral("--threads"), QStringLiteral("4"), QStringLiteral("--body-timeout"), QStringLiteral("2"),
-                               QStringLiteral("--answer-timeout"), QStringLiteral("1"), QStringLiteral("--max-connections-per-address"),
-                               QStringLiteral("24") });
-        // 160 descriptors leave the server 60 connections.
+        QStringList arguments { QStringLiteral("--threads"), QStringLiteral("4"), QStringLiteral("--body-timeout"), QStringLiteral("2"),
+                                QStringLiteral("--answer-timeout"), QStringLiteral("1"), QStringLiteral("--max-connections-per-address"),
+                                QStringLiteral("32"), QStringLiteral("--head-timeout"), QStringLiteral("60") };
+        // Honest uploads next to bodies declared far longer than they are, on a
+        // data disk whose free share holds only two of the declared lengths.
+        std::unique_ptr<SmallDisk> disk(honest < 0 ? new SmallDisk(256 * 1024) : nullptr);
+        if (disk) {
+            QVERIFY(disk->isMounted());
+            arguments << QStringLiteral("--data") << disk->path() + QStringLiteral("/data") << QStringLiteral("--spool-keep-free")
+                      << QString::number(100 << 20);
+        }
+        PenlarkServer server(arguments);
+        // 160 descriptors leave the server 60 connections, 1024 leave it 384.
         if (crowd)
-            server.setLauncher({ QStringLiteral("prlimit"), QStringLiteral("--nofile=160"), QStringLiteral("--") });
+            server.setLauncher({ QStringLiteral("prlimit"), honest > 256 ? QStringLiteral("--nofile=1024") : QStringLiteral("--nofile=160"),
+                                 QStringLiteral("--") });
         QVERIFY(server.start());
         QVERIFY(server.createAccount(QStringLiteral("ann"), QStringLiteral("secret")) > 0);
+        const Credential ann = sts(QStringLiteral("ann"), QStringLiteral("secret"), &server);
+        const auto signedPut = [&](const QString& key, const QByteArray& content) { return signedPutRequest(key, content, ann); };
         QVERIFY(QDir().mkpath(server.dataPath() + QStringLiteral("/update/Master")));
         QFile installer(server.dataPath() + QStringLiteral("/update/Master/TovaWriter_installer.deb"));
         QVERIFY(installer.open(QIODevice::WriteOnly) && installer.resize(32 << 20));
@@ -1267,11 +1305,12 @@ private slots:
             const QByteArray text = status.readAll();
             return text.mid(text.indexOf("VmRSS:") + 6).trimmed().split(' ').value(0).toLongLong();
         };
-        const bool reconnect = request == "PUT";
-        if (reconnect) {
+        const bool reconnect = request == "PUT" || crowd;
+        const QByteArray crowdHead = "GET /user/forget_password HTTP/1.1\r\nHost: x\r\nX-Slow: " + QByteArray(64, 's');
+        if (request == "PUT") {
             const QString key = QStringLiteral("data/ann/slow.bin");
             request = "PUT " + objectPath(key).toUtf8() + " HTTP/1.1\r\nHost: x\r\nContent-Length: 10000000\r\n";
-            for (const auto& h : clientHeaders("PUT", key, sts(QStringLiteral("ann"), QStringLiteral("secret"), &server)))
+            for (const auto& h : clientHeaders("PUT", key, ann))
                 request += h.first + ": " + h.second + "\r\n";
             request += "\r\nn";
         }
@@ -1307,7 +1346,7 @@ private slots:
             // Until the honest client is done and (but for the idle crowd)
             // every attacking connection was closed, 8 s at the most.
             const auto done = [&] { return stop && (crowd || std::count(closed.begin(), closed.end(), false) == 0); };
-            for (int round = 0; round < 40 && !done(); ++round) {
+            for (int round = 0; (round < 40 || !stop) && !done(); ++round) {
                 for (size_t i = 0; i < sockets.size(); ++i) {
                     if (reconnect && closed[i] && !stop) {
                         ::close(sockets[i]);
@@ -1317,7 +1356,9 @@ private slots:
                         received[i].clear();
                         ++reconnects;
                     }
-                    const int n = int(::send(sockets[i], request.constData() + sent[i], size_t(request.size() > sent[i] ? request.size() - sent[i] : round % 2),
+                    // A crowd's head comes a byte at a time and never ends.
+                    const size_t size = crowd ? size_t(round % 2) : size_t(request.size() > sent[i] ? request.size() - sent[i] : round % 2);
+                    const int n = int(::send(sockets[i], (crowd ? crowdHead.constData() + qMin(sent[i], crowdHead.size() - 1) : request.constData() + sent[i]), size,
                                              MSG_NOSIGNAL));
                     sent[i] += qMax(0, n);
                     char bytes[2048];
@@ -1329,31 +1370,68 @@ private slots:
                 QThread::msleep(200);
             }
         });
-        // Meanwhile an honest client, from another address.
+        // Meanwhile an honest client, from another address: requests or
+        // uploads, and one upload at 40 KiB/s from start to end.
         QElapsedTimer timer;
         timer.start();
         int answered = 0;
         int tries = 0;
         qint64 peak = 0;
-        for (; timer.elapsed() < 3000; ++tries) {
-            answered += server.call("GET", QStringLiteral("/user/forget_password"), QByteArray(), {}, 1000, QStringLiteral("127.0.3.1")).status == 200;
+        const QString slowKey = QStringLiteral("data/ann/through the crowd.bin");
+        const QByteArray slowContent = QByteArray("honest ").repeated(honest * 1024 / 7 + 1).left(qMax(0, honest) * 1024);
+        const QByteArray slow = honest > 0 ? signedPut(slowKey, slowContent) : QByteArray();
+        const int slowFd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in from {};
+        from.sin_family = AF_INET;
+        from.sin_addr.s_addr = htonl(0x7f000301);
+        ::bind(slowFd, reinterpret_cast<sockaddr*>(&from), sizeof(from));
+        from.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        from.sin_port = htons(server.port());
+        QVERIFY(honest <= 0 || ::connect(slowFd, reinterpret_cast<sockaddr*>(&from), sizeof(from)) == 0);
+        QByteArray slowAnswer;
+        for (qint64 sent = 0; timer.elapsed() < 3000 || (honest > 0 && !slowAnswer.contains("\r\n\r\n") && timer.elapsed() < 90000); ++tries) {
+            if (honest > 0) {
+                const qint64 due = qMin<qint64>(slow.size(), timer.elapsed() * 40 + 1);
+                sent += qMax<ssize_t>(0, ::send(slowFd, slow.constData() + sent, size_t(due - sent), MSG_DONTWAIT | MSG_NOSIGNAL));
+                char bytes[4096];
+                const ssize_t got = ::recv(slowFd, bytes, sizeof(bytes), MSG_DONTWAIT);
+                if (got > 0)
+                    slowAnswer.append(bytes, int(got));
+            }
+            if (honest < 0) {
+                const QString key = QStringLiteral("data/ann/honest %1.bin").arg(tries);
+                const QByteArray put = signedPut(key, QByteArray(200000, char('a' + tries % 26)));
+                const int end = put.indexOf("\r\n\r\n");
+                QList<QPair<QByteArray, QByteArray>> headers;
+                for (const QByteArray& line : put.left(end).split('\n').mid(2))
+                    headers << qMakePair(line.left(line.indexOf(':')), line.mid(line.indexOf(':') + 2).trimmed());
+                const ServerAnswer a = server.call("PUT", objectPath(key), put.mid(end + 4), headers, 5000, QStringLiteral("127.0.3.1"));
+                answered += a.status == 200 && server.object(key) == put.mid(end + 4);
+            } else {
+                answered += server.call("GET", QStringLiteral("/user/forget_password"), QByteArray(), {}, 1000, QStringLiteral("127.0.3.1")).status == 200;
+            }
             peak = qMax(peak, memory());
             QThread::msleep(100);
         }
+        ::close(slowFd);
         stop = true;
         attack.join();
         for (const int fd : sockets)
             ::close(fd);
         QCOMPARE(answered, tries);
-        QVERIFY(reconnect == (reconnects > 0));
-        QVERIFY2(peak - idle < 24 * 1024, qPrintable(QStringLiteral("%1 KiB above idle").arg(peak - idle)));
-        // The oldest made room, for the newer ones and the honest client.
+        QVERIFY(reconnect == (reconnects > 0) || crowd);
+        // Each waiting connection holds what it sent (a long body goes to
+        // the spool as it comes) and at most 16 KiB more; 8 MiB for the
+        // allocator and the workers.
+        const qint64 held = qMin<qint64>(request.size(), 128 * 1024) / 1024 + 16;
+        QVERIFY2(peak - idle < connections * held + 8192, qPrintable(QStringLiteral("%1 KiB above idle, %2 KiB allowed").arg(peak - idle).arg(connections * held + 8192)));
+        QVERIFY2(honest <= 0 || (slowAnswer.startsWith("HTTP/1.1 200") && server.object(slowKey) == slowContent), slowAnswer.constData());
+        // The crowd made room for itself, each connection closed a line in the log.
         const size_t dropped = size_t(std::count(closed.begin(), closed.end(), true));
+        QVERIFY(!crowd || (dropped + size_t(reconnects) >= 24 && size_t(server.log().count(QStringLiteral("closed to make room"))) >= dropped + size_t(reconnects)));
         for (size_t i = 0; i < sockets.size(); ++i) {
-            if (crowd) {
-                QVERIFY(dropped >= 24 && closed[i] == (i < dropped));
+            if (crowd)
                 continue;
-            }
             // A connection again before the server saw the last one close is over the address's share.
             QVERIFY2((received[i].startsWith(answer) || (reconnect && received[i].startsWith("HTTP/1.1 429"))) && closed[i], received[i].constData());
             QVERIFY(received[i].count("HTTP/1.1") == 1);
@@ -1361,6 +1439,113 @@ private slots:
         QCOMPARE(server.call("POST", QStringLiteral("/api/v1/users/login"), "name=ann",
                              { { "Authorization", basic(QStringLiteral("ann"), QStringLiteral("secret")) } }, 5000, QStringLiteral("127.0.3.1")).status,
                  200);
+    }
+
+    // Seeded random crowds of slow heads, silent and crawling bodies and
+    // declared giants, more than the server has room for, reconnecting as
+    // they are closed, beside honest uploads at random honest rates: by
+    // plain arithmetic over what each client sent, every honest upload
+    // (above the least rate throughout) is stored, no hostile request is
+    // served, and each connection closed to make room is a line in the log.
+    void evictionSparesHonestTransfers()
+    {
+        PenlarkServer server({ QStringLiteral("--body-timeout"), QStringLiteral("2"), QStringLiteral("--head-timeout"), QStringLiteral("60") });
+        server.setLauncher({ QStringLiteral("prlimit"), QStringLiteral("--nofile=160"), QStringLiteral("--") }); // 60 connections
+        QVERIFY(server.start());
+        QVERIFY(server.createAccount(QStringLiteral("ann"), QStringLiteral("secret")) > 0);
+        const Credential c = sts(QStringLiteral("ann"), QStringLiteral("secret"), &server);
+        const QByteArray login = "POST /api/v1/users/login HTTP/1.1\r\nHost: x\r\nContent-Length: 60000\r\n\r\n";
+        const QList<QByteArray> hostile { "GET /user/forget_password HTTP/1.1\r\nHost: x\r\nX-Slow: " + QByteArray(200, 's'), login,
+                                          login + QByteArray(60000, 'c'),
+                                          "POST /lumoranking/ HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=b\r\n"
+                                          "Content-Length: 67108864\r\n\r\n--b\r\n" };
+        struct Client
+        {
+            int fd = -1;
+            QByteArray bytes;
+            qint64 start = 0; // bytes sent at once, then rate a second
+            qint64 rate = 0;
+            qint64 sent = 0;
+            qint64 since = 0;
+            QByteArray answer;
+            QString key; // of an honest upload
+        };
+        for (const quint32 seed : { 73u, 7301u, 7302u }) {
+            QRandomGenerator random(seed);
+            QElapsedTimer clock;
+            clock.start();
+            const int said = server.log().count(QStringLiteral("closed to make room"));
+            std::vector<Client> clients;
+            const auto connectFrom = [&](Client& client, quint32 address) {
+                client.fd = ::socket(AF_INET, SOCK_STREAM, 0);
+                sockaddr_in a {};
+                a.sin_family = AF_INET;
+                a.sin_addr.s_addr = htonl(address);
+                ::bind(client.fd, reinterpret_cast<sockaddr*>(&a), sizeof(a));
+                a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+                a.sin_port = htons(server.port());
+                QVERIFY(::connect(client.fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0);
+                ::fcntl(client.fd, F_SETFL, O_NONBLOCK);
+                client.sent = 0;
+                client.since = clock.elapsed();
+            };
+            const int hostiles = 60 + int(random.bounded(60));
+            for (int i = 0; i < hostiles; ++i) {
+                Client client;
+                const int kind = int(random.bounded(hostile.size()));
+                client.bytes = hostile.at(kind);
+                client.start = kind == 0 ? 20 : client.bytes.size() - (kind == 2 ? 59000 : 0);
+                client.rate = kind == 0 ? 2 : kind == 2 ? 200 : 0;
+                clients.push_back(client);
+                connectFrom(clients.back(), 0x7f000400 + 1 + quint32(i % 8));
+            }
+            const int honest = 2 + int(random.bounded(5));
+            for (int i = 0; i < honest; ++i) {
+                Client client;
+                client.key = QStringLiteral("data/ann/%1-%2.bin").arg(seed).arg(i);
+                client.bytes = signedPutRequest(client.key, QByteArray(70000 + int(random.bounded(80000)), char('a' + i)), c);
+                client.rate = 16384 + random.bounded(48 * 1024);
+                clients.push_back(client);
+                connectFrom(clients.back(), 0x7f000501 + quint32(i));
+            }
+            int closedHostile = 0;
+            const auto honestDone = [&] {
+                return std::all_of(clients.end() - honest, clients.end(), [](const Client& h) { return h.fd < 0; });
+            };
+            while (!honestDone() && clock.elapsed() < 60000) {
+                for (Client& client : clients) {
+                    if (client.fd < 0 && client.key.isEmpty() && client.answer.isEmpty())
+                        connectFrom(client, 0x7f000400 + 1 + quint32(&client - &clients[0]) % 8); // silently dropped: again
+                    if (client.fd < 0)
+                        continue;
+                    const qint64 due = qMin<qint64>(client.bytes.size(), client.start + (clock.elapsed() - client.since) * client.rate / 1000);
+                    if (due > client.sent)
+                        client.sent += qMax<ssize_t>(0, ::send(client.fd, client.bytes.constData() + client.sent, size_t(due - client.sent), MSG_NOSIGNAL));
+                    char bytes[4096];
+                    const ssize_t got = ::recv(client.fd, bytes, sizeof(bytes), 0);
+                    if (got > 0)
+                        client.answer.append(bytes, int(got));
+                    if (got == 0 || (got < 0 && errno != EAGAIN)) {
+                        ::close(client.fd);
+                        client.fd = -1;
+                        if (client.key.isEmpty()) {
+                            QVERIFY2(!client.answer.startsWith("HTTP/1.1 2"), client.answer.constData());
+                            closedHostile += client.answer.contains("closed to make room");
+                            client.answer.clear();
+                        }
+                    }
+                }
+                QThread::msleep(20);
+            }
+            for (Client& client : clients) {
+                if (!client.key.isEmpty())
+                    QVERIFY2(client.answer.startsWith("HTTP/1.1 200") && server.object(client.key) == client.bytes.mid(client.bytes.indexOf("\r\n\r\n") + 4),
+                             qPrintable(QStringLiteral("seed %1: %2 at %3 B/s: %4").arg(seed).arg(client.key).arg(client.rate).arg(QString::fromLatin1(client.answer.left(12)) + server.log().split(QLatin1Char('\n')).filter(QStringLiteral("127.0.5.")).join(QLatin1Char('\n')))));
+                if (client.fd >= 0)
+                    ::close(client.fd);
+            }
+            QVERIFY2(closedHostile > 0 && server.log().count(QStringLiteral("closed to make room")) - said >= closedHostile, qPrintable(QString::number(seed)));
+        }
     }
 
     // A head two readers could take differently is refused with 400 (414
@@ -1403,6 +1588,9 @@ private slots:
                                                                "Authorization: Basic YW5uOnNlY3JldA==\r\n\r\n" << "401 200";
         QTest::addRow("trailer over 64 KiB") << "POST /i HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n0\r\nX: " + QByteArray(65600, 'a') + "\r\n\r\n"
                                              << "431";
+        QTest::addRow("unterminated quoted chunk extension") << ann + "Transfer-Encoding: chunked\r\n\r\n8;a=\"b\r\nname=ann\r\n0\r\n\r\n" << "400";
+        QTest::addRow("Expect other than 100-continue") << ann + "Expect: foo\r\nContent-Length: 8\r\n\r\nname=ann" << "417";
+        QTest::addRow("absolute-form target") << QByteArray("GET http://x/user/forget_password HTTP/1.1\r\nHost: x\r\n\r\n") << "200 200";
         QTest::addRow("100-continue") << ann + "Expect: 100-continue\r\nContent-Length: 8\r\n\r\n\x01" "name=ann" << "100 200 200";
         QTest::addRow("100-continue on a body too large") << ann + "Expect: 100-continue\r\nContent-Length: 70000\r\n\r\n\x01" << "413";
         QTest::addRow("header line over 8 KiB") << get + "Host: x\r\nX-a: " + QByteArray(8200, 'a') + "\r\n\r\n" << "431";
@@ -1755,6 +1943,70 @@ private slots:
                  (QStringList { "data/ann/a.txt", "data/ann/empty.txt" }));
         // No temporary files are left behind.
         QVERIFY(QDir(m_server.dataPath() + QStringLiteral("/objects/tmp")).entryList(QDir::Files).isEmpty());
+
+        // Under the usual umask the data folder stays the server's own:
+        // what an older server left readable is made private, said once.
+        const mode_t umask = ::umask(022);
+        QVERIFY(QDir().mkpath(m_server.dataPath() + QStringLiteral("/objects/left open")) && ::chmod(QFile::encodeName(m_server.dataPath()).constData(), 0755) == 0);
+        QFile open(m_server.dataPath() + QStringLiteral("/objects/left open/file"));
+        QVERIFY(open.open(QIODevice::WriteOnly) && open.write("x") == 1 && open.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+        const int said = m_server.log().count(QStringLiteral("readable by this server's user alone"));
+        const bool restarted = m_server.restart();
+        QCOMPARE(signedCall("PUT", QStringLiteral("data/ann/b.txt"), c, QByteArray(100000, 'b')).status, 200);
+        ::umask(umask);
+        QVERIFY(restarted);
+        QCOMPARE(m_server.log().count(QStringLiteral("readable by this server's user alone")), said + 1);
+        QDirIterator all(m_server.dataPath(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        for (QString path = m_server.dataPath(); !path.isEmpty(); path = all.hasNext() ? all.next() : QString()) {
+            struct stat st {};
+            QVERIFY(::lstat(QFile::encodeName(path).constData(), &st) == 0);
+            QVERIFY2((st.st_mode & 077) == 0, qPrintable(path));
+        }
+    }
+
+    // Told to stop (SIGTERM), the server takes no new connection and lets
+    // uploads under way finish within its grace; one that cannot is
+    // answered 503, and what was acknowledged is there after a restart.
+    void stopLetsTransfersFinish()
+    {
+        QStringList arguments { QStringLiteral("--shutdown-grace"), QStringLiteral("2") };
+        if (qEnvironmentVariableIsSet("PENLARK_TEST_POSTGRES"))
+            arguments << QStringLiteral("--database") << m_postgres.conninfo();
+        PenlarkServer server(arguments);
+        QVERIFY(server.start());
+        QVERIFY(server.createAccount(QStringLiteral("sid"), QStringLiteral("secret")) > 0);
+        const Credential c = sts(QStringLiteral("sid"), QStringLiteral("secret"), &server);
+        // KiB a second of each upload of 256 KB: done within the grace, or not.
+        const QList<int> rates { 1024, 256, 32 };
+        std::vector<std::unique_ptr<QTcpSocket>> uploads;
+        QList<QByteArray> requests;
+        for (int i = 0; i < rates.size(); ++i) {
+            requests << signedPutRequest(QStringLiteral("data/sid/%1.bin").arg(i), QByteArray(256000, char('a' + i)), c);
+            uploads.emplace_back(new QTcpSocket);
+            uploads.back()->connectToHost(QHostAddress::LocalHost, server.port());
+            QVERIFY(uploads.back()->waitForConnected(5000));
+        }
+        QElapsedTimer clock;
+        clock.start();
+        QList<qint64> sent { 0, 0, 0 };
+        bool stopped = false;
+        while (clock.elapsed() < 10000 && server.isRunning()) {
+            for (int i = 0; i < rates.size(); ++i) {
+                const qint64 due = qMin<qint64>(requests.at(i).size(), 1000 + clock.elapsed() * rates.at(i));
+                if (uploads[i]->state() == QAbstractSocket::ConnectedState && due > sent[i])
+                    sent[i] += qMax<qint64>(0, uploads[i]->write(requests.at(i).mid(int(sent[i]), int(due - sent[i]))));
+            }
+            if (!stopped && (stopped = clock.elapsed() > 300))
+                QVERIFY(::kill(pid_t(server.pid()), SIGTERM) == 0);
+            QTest::qWait(50);
+        }
+        QVERIFY(!server.isRunning());
+        QStringList answers;
+        for (const auto& upload : uploads)
+            answers << QString::fromLatin1(upload->readAll().left(12));
+        QCOMPARE(answers, (QStringList { QStringLiteral("HTTP/1.1 200"), QStringLiteral("HTTP/1.1 200"), QStringLiteral("HTTP/1.1 503") }));
+        QVERIFY(server.restart());
+        QCOMPARE(server.keys(), (QStringList { QStringLiteral("data/sid/0.bin"), QStringLiteral("data/sid/1.bin") }));
     }
 
     // ---- accounts --------------------------------------------------------------
