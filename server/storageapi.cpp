@@ -40,6 +40,28 @@ QString replacing(const QString& account, const ObjectMeta* current)
     return QStringLiteral("The object belongs to the account that made it.");
 }
 
+// Why the object stored now (null: none) is not the one an upload's
+// If-Match names (an ETag, or "*" for any), or is one its If-None-Match
+// names ("*": any at all); empty when the upload may replace it.
+QString unmet(const QByteArray& ifMatch, const QByteArray& ifNoneMatch, const ObjectMeta* current)
+{
+    const auto names = [current](const QByteArray& header) {
+        for (QByteArray tag : header.split(',')) {
+            tag = tag.trimmed();
+            if (tag.startsWith("W/"))
+                tag = tag.mid(2);
+            if (tag.size() >= 2 && tag.startsWith('"') && tag.endsWith('"'))
+                tag = tag.mid(1, tag.size() - 2);
+            if (current && !tag.isEmpty() && (tag == "*" || tag.toUpper() == current->etag.toUpper()))
+                return true;
+        }
+        return false;
+    };
+    if ((!ifMatch.trimmed().isEmpty() && !names(ifMatch)) || names(ifNoneMatch))
+        return QStringLiteral("At least one of the pre-conditions you specified did not hold.");
+    return QString();
+}
+
 // The same for what the key holds now, asked before the body is taken.
 QString replacing(const ObjectStore& store, const QString& account, const QByteArray& key)
 {
@@ -285,7 +307,7 @@ bool StorageApi::take(Upload& upload, RequestContext& context, const char* data,
 }
 
 bool StorageApi::finish(HttpAnswer& response, RequestContext& context, Upload& upload, bool received,
-                        const StorageCredential& credential, ObjectMeta* stored)
+                        const StorageCredential& credential, ObjectMeta* stored, const Precondition& precondition)
 {
     if (upload.tooLarge) {
         fail(response, context, 400, QStringLiteral("EntityTooLarge"), QStringLiteral("The object is larger than this server allows."));
@@ -309,11 +331,22 @@ bool StorageApi::finish(HttpAnswer& response, RequestContext& context, Upload& u
     }
     QString error;
     const QString account = credential.accountName;
-    switch (m_store.finish(upload.file, stored, &error,
-                           [&account](const ObjectMeta* current) { return replacing(account, current); })) {
+    bool preconditionFailed = false;
+    const auto condition = [&](const ObjectMeta* current) {
+        const QString refusal = replacing(account, current);
+        if (!refusal.isEmpty() || !precondition)
+            return refusal;
+        const QString failed = precondition(current);
+        preconditionFailed = !failed.isEmpty();
+        return failed;
+    };
+    switch (m_store.finish(upload.file, stored, &error, condition)) {
     case ObjectStore::Placing::Stored: break;
     case ObjectStore::Placing::Refused:
-        fail(response, context, 403, QStringLiteral("AccessDenied"), error);
+        if (preconditionFailed)
+            fail(response, context, 412, QStringLiteral("PreconditionFailed"), error);
+        else
+            fail(response, context, 403, QStringLiteral("AccessDenied"), error);
         return false;
     case ObjectStore::Placing::Failed:
         fail(response, context, 500, QStringLiteral("InternalError"), QStringLiteral("The object could not be stored: ") + error);
@@ -342,8 +375,14 @@ void StorageApi::put(const HttpRequest& request, HttpAnswer& response, RequestCo
         fail(response, context, 400, QStringLiteral("InvalidDigest"), QStringLiteral("The Content-MD5 you specified did not match what we received."));
         return;
     }
+    // An upload replaces only the version it names (If-Match) or none
+    // (If-None-Match: *): weighed as the object is put in place, so two
+    // uploads racing on one key cannot both pass.
+    const QByteArray ifMatch = HttpServer::header(request, "If-Match");
+    const QByteArray ifNoneMatch = HttpServer::header(request, "If-None-Match");
     ObjectMeta stored;
-    if (finish(response, context, upload, received, credential, &stored))
+    if (finish(response, context, upload, received, credential, &stored,
+               [&](const ObjectMeta* current) { return unmet(ifMatch, ifNoneMatch, current); }))
         response.status = 200;
 }
 

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 
 class CredentialStore;
 class ObjectStore;
@@ -74,8 +75,11 @@ private:
     // Puts a received upload in place, when its credential is still
     // issued, and names its ETag in the answer; false after answering a
     // refusal or a failure.
+    // The upload's own condition on the object it replaces, weighed as it
+    // is put in place: empty, or why it does not hold (answered 412).
+    using Precondition = std::function<QString(const ObjectMeta* current)>;
     bool finish(HttpAnswer& response, RequestContext& context, Upload& upload, bool received,
-                const StorageCredential& credential, ObjectMeta* stored);
+                const StorageCredential& credential, ObjectMeta* stored, const Precondition& precondition = Precondition());
     void fail(HttpAnswer& response, RequestContext& context, int status, const QString& code,
               const QString& message, const Fields& extra = Fields());
 

@@ -3032,6 +3032,24 @@
     </message>
 </context>
 <context>
+    <name>TransferWatch</name>
+    <message>
+        <source>传输太慢：超过了允许的时间</source>
+        <translation>النقل بطيء جدًا: تجاوز الوقت المسموح</translation>
+    </message>
+    <message numerus="yes">
+        <source>传输停滞：%n 秒内没有传输任何数据</source>
+        <translation>
+            <numerusform>توقف النقل: لم تُنقل أي بيانات لمدة %n ثانية</numerusform>
+            <numerusform>توقف النقل: لم تُنقل أي بيانات لمدة ثانية واحدة</numerusform>
+            <numerusform>توقف النقل: لم تُنقل أي بيانات لمدة ثانيتين</numerusform>
+            <numerusform>توقف النقل: لم تُنقل أي بيانات لمدة %n ثوانٍ</numerusform>
+            <numerusform>توقف النقل: لم تُنقل أي بيانات لمدة %n ثانية</numerusform>
+            <numerusform>توقف النقل: لم تُنقل أي بيانات لمدة %n ثانية</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TxtReader</name>
     <message>
         <source>Unable to read the file.</source>
@@ -3771,10 +3789,6 @@
         <translation>فشل الاتصال بالشبكة</translation>
     </message>
     <message>
-        <source>同步中断</source>
-        <translation>انقطعت المزامنة</translation>
-    </message>
-    <message>
         <source>同步中断:</source>
         <translation>انقطعت المزامنة:</translation>
     </message>
@@ -3821,6 +3835,14 @@
     <message>
         <source>服务器繁忙，请稍后再试</source>
         <translation>الخادم مشغول؛ يرجى المحاولة لاحقًا</translation>
+    </message>
+    <message>
+        <source>已存入云端:</source>
+        <translation>حُفظ في السحابة:</translation>
+    </message>
+    <message>
+        <source>未存入云端:</source>
+        <translation>لم يُحفظ في السحابة:</translation>
     </message>
 </context>
 <context>
@@ -4250,6 +4272,10 @@
     <message>
         <source>云端文件列表不完整</source>
         <translation>قائمة ملفات السحابة غير مكتملة</translation>
+    </message>
+    <message>
+        <source>传输已中止</source>
+        <translation>تم إيقاف النقل</translation>
     </message>
 </context>
 <context>

@@ -2980,6 +2980,20 @@ Einschalten?</translation>
     </message>
 </context>
 <context>
+    <name>TransferWatch</name>
+    <message>
+        <source>传输太慢：超过了允许的时间</source>
+        <translation>Übertragung zu langsam: die erlaubte Zeit wurde überschritten</translation>
+    </message>
+    <message numerus="yes">
+        <source>传输停滞：%n 秒内没有传输任何数据</source>
+        <translation>
+            <numerusform>Übertragung stockt: %n Sekunde lang wurden keine Daten übertragen</numerusform>
+            <numerusform>Übertragung stockt: %n Sekunden lang wurden keine Daten übertragen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TxtReader</name>
     <message>
         <source>Unable to read the file.</source>
@@ -3707,10 +3721,6 @@ Einschalten?</translation>
         <translation>Die Netzwerkverbindung ist fehlgeschlagen</translation>
     </message>
     <message>
-        <source>同步中断</source>
-        <translation>Synchronisierung unterbrochen</translation>
-    </message>
-    <message>
         <source>同步中断:</source>
         <translation>Synchronisierung unterbrochen:</translation>
     </message>
@@ -3757,6 +3767,14 @@ Einschalten?</translation>
     <message>
         <source>服务器繁忙，请稍后再试</source>
         <translation>Der Server ist ausgelastet; bitte später erneut versuchen</translation>
+    </message>
+    <message>
+        <source>已存入云端:</source>
+        <translation>In der Cloud gespeichert:</translation>
+    </message>
+    <message>
+        <source>未存入云端:</source>
+        <translation>Nicht in der Cloud gespeichert:</translation>
     </message>
 </context>
 <context>
@@ -4178,6 +4196,10 @@ Einschalten?</translation>
     <message>
         <source>云端文件列表不完整</source>
         <translation>Die Dateiliste der Cloud ist unvollständig</translation>
+    </message>
+    <message>
+        <source>传输已中止</source>
+        <translation>Übertragung abgebrochen</translation>
     </message>
 </context>
 <context>

@@ -2980,6 +2980,20 @@ Switch it on?</translation>
     </message>
 </context>
 <context>
+    <name>TransferWatch</name>
+    <message>
+        <source>传输太慢：超过了允许的时间</source>
+        <translation>Transfer too slow: it took longer than allowed</translation>
+    </message>
+    <message numerus="yes">
+        <source>传输停滞：%n 秒内没有传输任何数据</source>
+        <translation>
+            <numerusform>Transfer stalled: no data moved for %n second</numerusform>
+            <numerusform>Transfer stalled: no data moved for %n seconds</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TxtReader</name>
     <message>
         <source>Unable to read the file.</source>
@@ -3707,10 +3721,6 @@ Switch it on?</translation>
         <translation>The network connection failed</translation>
     </message>
     <message>
-        <source>同步中断</source>
-        <translation>Sync interrupted</translation>
-    </message>
-    <message>
         <source>同步中断:</source>
         <translation>Sync interrupted:</translation>
     </message>
@@ -3757,6 +3767,14 @@ Switch it on?</translation>
     <message>
         <source>服务器繁忙，请稍后再试</source>
         <translation>The server is busy; please try again later</translation>
+    </message>
+    <message>
+        <source>已存入云端:</source>
+        <translation>Stored in the cloud:</translation>
+    </message>
+    <message>
+        <source>未存入云端:</source>
+        <translation>Not stored in the cloud:</translation>
     </message>
 </context>
 <context>
@@ -4178,6 +4196,10 @@ Switch it on?</translation>
     <message>
         <source>云端文件列表不完整</source>
         <translation>The cloud file list is incomplete</translation>
+    </message>
+    <message>
+        <source>传输已中止</source>
+        <translation>Transfer aborted</translation>
     </message>
 </context>
 <context>

@@ -2980,6 +2980,20 @@ Si su texto no es dialogado o no está seguro, ¡no active esta opción!
     </message>
 </context>
 <context>
+    <name>TransferWatch</name>
+    <message>
+        <source>传输太慢：超过了允许的时间</source>
+        <translation>Transferencia demasiado lenta: superó el tiempo permitido</translation>
+    </message>
+    <message numerus="yes">
+        <source>传输停滞：%n 秒内没有传输任何数据</source>
+        <translation>
+            <numerusform>Transferencia detenida: no se movieron datos durante %n segundo</numerusform>
+            <numerusform>Transferencia detenida: no se movieron datos durante %n segundos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TxtReader</name>
     <message>
         <source>Unable to read the file.</source>
@@ -3707,10 +3721,6 @@ Si su texto no es dialogado o no está seguro, ¡no active esta opción!
         <translation>La conexión de red falló</translation>
     </message>
     <message>
-        <source>同步中断</source>
-        <translation>Sincronización interrumpida</translation>
-    </message>
-    <message>
         <source>同步中断:</source>
         <translation>Sincronización interrumpida:</translation>
     </message>
@@ -3757,6 +3767,14 @@ Si su texto no es dialogado o no está seguro, ¡no active esta opción!
     <message>
         <source>服务器繁忙，请稍后再试</source>
         <translation>El servidor está ocupado; inténtelo de nuevo más tarde</translation>
+    </message>
+    <message>
+        <source>已存入云端:</source>
+        <translation>Guardado en la nube:</translation>
+    </message>
+    <message>
+        <source>未存入云端:</source>
+        <translation>No guardado en la nube:</translation>
     </message>
 </context>
 <context>
@@ -4178,6 +4196,10 @@ Si su texto no es dialogado o no está seguro, ¡no active esta opción!
     <message>
         <source>云端文件列表不完整</source>
         <translation>La lista de archivos de la nube está incompleta</translation>
+    </message>
+    <message>
+        <source>传输已中止</source>
+        <translation>Transferencia cancelada</translation>
     </message>
 </context>
 <context>

@@ -2980,6 +2980,20 @@ L'activer ?</translation>
     </message>
 </context>
 <context>
+    <name>TransferWatch</name>
+    <message>
+        <source>传输太慢：超过了允许的时间</source>
+        <translation>Transfert trop lent : le temps autorisé est dépassé</translation>
+    </message>
+    <message numerus="yes">
+        <source>传输停滞：%n 秒内没有传输任何数据</source>
+        <translation>
+            <numerusform>Transfert bloqué : aucune donnée transmise pendant %n seconde</numerusform>
+            <numerusform>Transfert bloqué : aucune donnée transmise pendant %n secondes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TxtReader</name>
     <message>
         <source>Unable to read the file.</source>
@@ -3707,10 +3721,6 @@ L'activer ?</translation>
         <translation>La connexion réseau a échoué</translation>
     </message>
     <message>
-        <source>同步中断</source>
-        <translation>Synchronisation interrompue</translation>
-    </message>
-    <message>
         <source>同步中断:</source>
         <translation>Synchronisation interrompue :</translation>
     </message>
@@ -3757,6 +3767,14 @@ L'activer ?</translation>
     <message>
         <source>服务器繁忙，请稍后再试</source>
         <translation>Le serveur est occupé ; veuillez réessayer plus tard</translation>
+    </message>
+    <message>
+        <source>已存入云端:</source>
+        <translation>Enregistré dans le cloud :</translation>
+    </message>
+    <message>
+        <source>未存入云端:</source>
+        <translation>Non enregistré dans le cloud :</translation>
     </message>
 </context>
 <context>
@@ -4178,6 +4196,10 @@ L'activer ?</translation>
     <message>
         <source>云端文件列表不完整</source>
         <translation>La liste des fichiers du cloud est incomplète</translation>
+    </message>
+    <message>
+        <source>传输已中止</source>
+        <translation>Transfert interrompu</translation>
     </message>
 </context>
 <context>

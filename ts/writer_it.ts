@@ -2980,6 +2980,20 @@ Attivarlo?</translation>
     </message>
 </context>
 <context>
+    <name>TransferWatch</name>
+    <message>
+        <source>传输太慢：超过了允许的时间</source>
+        <translation>Trasferimento troppo lento: superato il tempo consentito</translation>
+    </message>
+    <message numerus="yes">
+        <source>传输停滞：%n 秒内没有传输任何数据</source>
+        <translation>
+            <numerusform>Trasferimento bloccato: nessun dato trasferito per %n secondo</numerusform>
+            <numerusform>Trasferimento bloccato: nessun dato trasferito per %n secondi</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TxtReader</name>
     <message>
         <source>Unable to read the file.</source>
@@ -3707,10 +3721,6 @@ Attivarlo?</translation>
         <translation>La connessione di rete non è riuscita</translation>
     </message>
     <message>
-        <source>同步中断</source>
-        <translation>Sincronizzazione interrotta</translation>
-    </message>
-    <message>
         <source>同步中断:</source>
         <translation>Sincronizzazione interrotta:</translation>
     </message>
@@ -3757,6 +3767,14 @@ Attivarlo?</translation>
     <message>
         <source>服务器繁忙，请稍后再试</source>
         <translation>Il server è occupato; riprova più tardi</translation>
+    </message>
+    <message>
+        <source>已存入云端:</source>
+        <translation>Salvato nel cloud:</translation>
+    </message>
+    <message>
+        <source>未存入云端:</source>
+        <translation>Non salvato nel cloud:</translation>
     </message>
 </context>
 <context>
@@ -4178,6 +4196,10 @@ Attivarlo?</translation>
     <message>
         <source>云端文件列表不完整</source>
         <translation>L'elenco dei file nel cloud è incompleto</translation>
+    </message>
+    <message>
+        <source>传输已中止</source>
+        <translation>Trasferimento interrotto</translation>
     </message>
 </context>
 <context>

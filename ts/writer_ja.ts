@@ -2967,6 +2967,19 @@ Copyright © Penlark 開発者</translation>
     </message>
 </context>
 <context>
+    <name>TransferWatch</name>
+    <message>
+        <source>传输太慢：超过了允许的时间</source>
+        <translation>転送が遅すぎます：許容時間を超えました</translation>
+    </message>
+    <message numerus="yes">
+        <source>传输停滞：%n 秒内没有传输任何数据</source>
+        <translation>
+            <numerusform>転送が停止しました：%n 秒間データが送受信されませんでした</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TxtReader</name>
     <message>
         <source>Unable to read the file.</source>
@@ -3691,10 +3704,6 @@ Copyright © Penlark 開発者</translation>
         <translation>ネットワーク接続に失敗しました</translation>
     </message>
     <message>
-        <source>同步中断</source>
-        <translation>同期が中断されました</translation>
-    </message>
-    <message>
         <source>同步中断:</source>
         <translation>同期が中断されました:</translation>
     </message>
@@ -3741,6 +3750,14 @@ Copyright © Penlark 開発者</translation>
     <message>
         <source>服务器繁忙，请稍后再试</source>
         <translation>サーバーが混み合っています。しばらくしてから再試行してください</translation>
+    </message>
+    <message>
+        <source>已存入云端:</source>
+        <translation>クラウドに保存済み:</translation>
+    </message>
+    <message>
+        <source>未存入云端:</source>
+        <translation>クラウドに未保存:</translation>
     </message>
 </context>
 <context>
@@ -4160,6 +4177,10 @@ Copyright © Penlark 開発者</translation>
     <message>
         <source>云端文件列表不完整</source>
         <translation>クラウドのファイル一覧が不完全です</translation>
+    </message>
+    <message>
+        <source>传输已中止</source>
+        <translation>転送を中止しました</translation>
     </message>
 </context>
 <context>

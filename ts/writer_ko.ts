@@ -2967,6 +2967,19 @@ Copyright © Penlark 개발자</translation>
     </message>
 </context>
 <context>
+    <name>TransferWatch</name>
+    <message>
+        <source>传输太慢：超过了允许的时间</source>
+        <translation>전송이 너무 느림: 허용 시간을 초과했습니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>传输停滞：%n 秒内没有传输任何数据</source>
+        <translation>
+            <numerusform>전송 정지: %n초 동안 데이터가 전송되지 않았습니다</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TxtReader</name>
     <message>
         <source>Unable to read the file.</source>
@@ -3691,10 +3704,6 @@ Copyright © Penlark 개발자</translation>
         <translation>네트워크 연결에 실패했습니다</translation>
     </message>
     <message>
-        <source>同步中断</source>
-        <translation>동기화가 중단되었습니다</translation>
-    </message>
-    <message>
         <source>同步中断:</source>
         <translation>동기화가 중단되었습니다:</translation>
     </message>
@@ -3741,6 +3750,14 @@ Copyright © Penlark 개발자</translation>
     <message>
         <source>服务器繁忙，请稍后再试</source>
         <translation>서버가 바쁩니다. 잠시 후 다시 시도하세요</translation>
+    </message>
+    <message>
+        <source>已存入云端:</source>
+        <translation>클라우드에 저장됨:</translation>
+    </message>
+    <message>
+        <source>未存入云端:</source>
+        <translation>클라우드에 저장되지 않음:</translation>
     </message>
 </context>
 <context>
@@ -4160,6 +4177,10 @@ Copyright © Penlark 개발자</translation>
     <message>
         <source>云端文件列表不完整</source>
         <translation>클라우드 파일 목록이 불완전합니다</translation>
+    </message>
+    <message>
+        <source>传输已中止</source>
+        <translation>전송이 중단되었습니다</translation>
     </message>
 </context>
 <context>

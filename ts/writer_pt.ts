@@ -2980,6 +2980,20 @@ Ligar?</translation>
     </message>
 </context>
 <context>
+    <name>TransferWatch</name>
+    <message>
+        <source>传输太慢：超过了允许的时间</source>
+        <translation>Transferência lenta demais: excedeu o tempo permitido</translation>
+    </message>
+    <message numerus="yes">
+        <source>传输停滞：%n 秒内没有传输任何数据</source>
+        <translation>
+            <numerusform>Transferência parada: nenhum dado transferido por %n segundo</numerusform>
+            <numerusform>Transferência parada: nenhum dado transferido por %n segundos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TxtReader</name>
     <message>
         <source>Unable to read the file.</source>
@@ -3707,10 +3721,6 @@ Ligar?</translation>
         <translation>A conexão de rede falhou</translation>
     </message>
     <message>
-        <source>同步中断</source>
-        <translation>Sincronização interrompida</translation>
-    </message>
-    <message>
         <source>同步中断:</source>
         <translation>Sincronização interrompida:</translation>
     </message>
@@ -3757,6 +3767,14 @@ Ligar?</translation>
     <message>
         <source>服务器繁忙，请稍后再试</source>
         <translation>O servidor está ocupado; tente novamente mais tarde</translation>
+    </message>
+    <message>
+        <source>已存入云端:</source>
+        <translation>Salvo na nuvem:</translation>
+    </message>
+    <message>
+        <source>未存入云端:</source>
+        <translation>Não salvo na nuvem:</translation>
     </message>
 </context>
 <context>
@@ -4178,6 +4196,10 @@ Ligar?</translation>
     <message>
         <source>云端文件列表不完整</source>
         <translation>A lista de arquivos da nuvem está incompleta</translation>
+    </message>
+    <message>
+        <source>传输已中止</source>
+        <translation>Transferência cancelada</translation>
     </message>
 </context>
 <context>

@@ -2993,6 +2993,21 @@
     </message>
 </context>
 <context>
+    <name>TransferWatch</name>
+    <message>
+        <source>传输太慢：超过了允许的时间</source>
+        <translation>Передача слишком медленная: превышено допустимое время</translation>
+    </message>
+    <message numerus="yes">
+        <source>传输停滞：%n 秒内没有传输任何数据</source>
+        <translation>
+            <numerusform>Передача остановилась: %n секунду не передано ни байта</numerusform>
+            <numerusform>Передача остановилась: %n секунды не передано ни байта</numerusform>
+            <numerusform>Передача остановилась: %n секунд не передано ни байта</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TxtReader</name>
     <message>
         <source>Unable to read the file.</source>
@@ -3723,10 +3738,6 @@
         <translation>Сбой сетевого подключения</translation>
     </message>
     <message>
-        <source>同步中断</source>
-        <translation>Синхронизация прервана</translation>
-    </message>
-    <message>
         <source>同步中断:</source>
         <translation>Синхронизация прервана:</translation>
     </message>
@@ -3773,6 +3784,14 @@
     <message>
         <source>服务器繁忙，请稍后再试</source>
         <translation>Сервер занят; повторите попытку позже</translation>
+    </message>
+    <message>
+        <source>已存入云端:</source>
+        <translation>Сохранено в облаке:</translation>
+    </message>
+    <message>
+        <source>未存入云端:</source>
+        <translation>Не сохранено в облаке:</translation>
     </message>
 </context>
 <context>
@@ -4196,6 +4215,10 @@
     <message>
         <source>云端文件列表不完整</source>
         <translation>Список файлов в облаке неполон</translation>
+    </message>
+    <message>
+        <source>传输已中止</source>
+        <translation>Передача прервана</translation>
     </message>
 </context>
 <context>

@@ -2951,6 +2951,19 @@
     </message>
 </context>
 <context>
+    <name>TransferWatch</name>
+    <message>
+        <source>传输太慢：超过了允许的时间</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>传输停滞：%n 秒内没有传输任何数据</source>
+        <translation type="unfinished">
+            <numerusform />
+        </translation>
+    </message>
+</context>
+<context>
     <name>TxtReader</name>
     <message>
         <source>Unable to read the file.</source>
@@ -3675,10 +3688,6 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>同步中断</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>同步中断:</source>
         <translation type="unfinished" />
     </message>
@@ -3724,6 +3733,14 @@
     </message>
     <message>
         <source>服务器繁忙，请稍后再试</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>已存入云端:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>未存入云端:</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -4143,6 +4160,10 @@
     </message>
     <message>
         <source>云端文件列表不完整</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>传输已中止</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -2967,6 +2967,19 @@
     </message>
 </context>
 <context>
+    <name>TransferWatch</name>
+    <message>
+        <source>传输太慢：超过了允许的时间</source>
+        <translation>傳輸太慢：超過了允許的時間</translation>
+    </message>
+    <message numerus="yes">
+        <source>传输停滞：%n 秒内没有传输任何数据</source>
+        <translation>
+            <numerusform>傳輸停滯：%n 秒內沒有傳輸任何資料</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TxtReader</name>
     <message>
         <source>Unable to read the file.</source>
@@ -3691,10 +3704,6 @@
         <translation>網路連線失敗</translation>
     </message>
     <message>
-        <source>同步中断</source>
-        <translation>同步中斷</translation>
-    </message>
-    <message>
         <source>同步中断:</source>
         <translation>同步中斷:</translation>
     </message>
@@ -3741,6 +3750,14 @@
     <message>
         <source>服务器繁忙，请稍后再试</source>
         <translation>伺服器繁忙，請稍後再試</translation>
+    </message>
+    <message>
+        <source>已存入云端:</source>
+        <translation>已存入雲端:</translation>
+    </message>
+    <message>
+        <source>未存入云端:</source>
+        <translation>未存入雲端:</translation>
     </message>
 </context>
 <context>
@@ -4160,6 +4177,10 @@
     <message>
         <source>云端文件列表不完整</source>
         <translation>雲端文件列表不完整</translation>
+    </message>
+    <message>
+        <source>传输已中止</source>
+        <translation>傳輸已中止</translation>
     </message>
 </context>
 <context>

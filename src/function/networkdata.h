@@ -36,6 +36,9 @@ public:
     // header as received, for checking the body against them.
     qint64 contentLength = -1;
     QString contentMd5;
+    // The seconds a 429 or 503 answer's "Retry-After" asks to wait before
+    // asking again (-1 when it names none).
+    int retryAfter = -1;
 };
 
 Q_DECLARE_METATYPE(NetworkData)

@@ -1,7 +1,9 @@
 #include "networkreply.h"
 
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QNetworkReply>
 #include <QTimer>
 
@@ -47,6 +49,23 @@ NetworkReply::~NetworkReply()
         m_reply->deleteLater();
 }
 
+namespace {
+// Seconds from now that a "Retry-After" value names, as a count of seconds
+// or an HTTP date; -1 when it is neither.
+int retryAfter(const QByteArray& value)
+{
+    bool number = false;
+    const qint64 seconds = value.trimmed().toLongLong(&number);
+    if (number)
+        return int(qBound<qint64>(0, seconds, 86400));
+    QDateTime at = QLocale::c().toDateTime(QString::fromLatin1(value.trimmed()), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'"));
+    if (!at.isValid())
+        return -1;
+    at.setTimeSpec(Qt::UTC);
+    return int(qBound<qint64>(0, QDateTime::currentDateTimeUtc().secsTo(at), 86400));
+}
+} // namespace
+
 NetworkData NetworkReply::toData(QNetworkReply* reply)
 {
     NetworkData d;
@@ -84,6 +103,8 @@ NetworkData NetworkReply::toData(QNetworkReply* reply)
         d.contentMd5 = headerText(reply, "Content-MD5");
         d.contentLength = declared;
     }
+    if ((d.statusCode == 429 || d.statusCode == 503) && reply->hasRawHeader("Retry-After"))
+        d.retryAfter = retryAfter(reply->rawHeader("Retry-After"));
     const QJsonDocument doc = QJsonDocument::fromJson(d.data);
     if (doc.isObject()) {
         const QJsonObject o = doc.object();

@@ -10,8 +10,10 @@
 #include "function/osspolicytokenreply.h"
 #include "function/ossreply.h"
 #include "function/ststokenreply.h"
+#include "function/sockettraffic.h"
 #include "function/storerefusal.h"
 #include "function/transfercheck.h"
+#include "function/transferwatch.h"
 #include "support/log.h"
 #include "users/userdatas.h"
 #include "users/userinfo.h"
@@ -27,8 +29,6 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <QUuid>
-
-#include <limits>
 
 namespace {
 const char* const bucketName = "lumoranking";
@@ -77,6 +77,42 @@ void finishData(DataReply* reply, const NetworkData& data)
     emit reply->finished(data);
     reply->deleteLater();
 }
+
+NetworkData stopped()
+{
+    NetworkData d;
+    d.kind = NetworkData::Kind::NoAnswer;
+    d.statusCode = 0;
+    d.errorString = oss::stoppedText();
+    return d;
+}
+
+// Ties the exchange sent for reply to it: an abort of reply cuts the
+// exchange off, and the bytes the kernel still holds for it are dropped
+// rather than sent. An upload of bodyBytes (-1: none) is watched for its
+// limits; the watch, when there is one, is returned.
+QPointer<TransferWatch> tie(DataReply* reply, NetworkReply* sent, qint64 bodyBytes)
+{
+    QNetworkReply* exchange = sent->reply();
+    if (!exchange)
+        return nullptr;
+    QObject::connect(reply, &DataReply::aborting, exchange, [exchange]() {
+        const QUrl url = exchange->url();
+        SocketTraffic::discardUnsentOnClose(quint16(url.port(url.scheme() == QLatin1String("https") ? 443 : 80)));
+        exchange->abort();
+    });
+    return bodyBytes < 0 ? nullptr : new TransferWatch(exchange, bodyBytes);
+}
+
+// What the caller of reply receives for an exchange that ended with d.
+NetworkData outcome(const DataReply* reply, const QPointer<TransferWatch>& watch, NetworkData d)
+{
+    if (reply->aborted())
+        return stopped();
+    if (watch && watch->verdict() != TransferWatch::Verdict::Running)
+        d.errorString = watch->reason();
+    return d;
+}
 } // namespace
 
 oss::oss(QObject* parent)
@@ -96,7 +132,31 @@ oss::oss(QObject* parent)
         policyReply = nullptr;
         stsOwner.clear();
         policyOwner.clear();
+        abortAll();
     });
+    connect(Users::instance()->getUserData(), &UserDatas::loginChanged, this, &oss::abortAll);
+}
+
+DataReply* oss::opened(DataReply* reply)
+{
+    m_open.removeAll(nullptr);
+    m_open << reply;
+    return reply;
+}
+
+void oss::abortAll()
+{
+    const QList<QPointer<DataReply>> open = m_open;
+    m_open.clear();
+    for (const QPointer<DataReply>& reply : open) {
+        if (reply)
+            reply->abort();
+    }
+}
+
+QString oss::stoppedText()
+{
+    return tr("传输已中止");
 }
 
 void oss::setClockProblem(const QString& problem)
@@ -187,12 +247,12 @@ NetworkData oss::tokenFailure()
 // ---- credentials --------------------------------------------------------------
 
 namespace {
-// An upload is given as long as the server gives it: the usual time limit
-// and a second for each KiB of its body, the least rate the server takes.
-// (Its bytes may all sit in the socket's buffer long before the answer.)
+// The network layer's own limit counts silence from where it stands: the
+// body all taken into the socket's buffer long before the answer. An
+// upload's limits are its TransferWatch's; this one only stands behind.
 QNetworkRequest uploadRequest(QNetworkRequest request, qint64 bytes)
 {
-    request.setTransferTimeout(int(qMin<qint64>(std::numeric_limits<int>::max(), network::transferTimeout() + bytes * 1000 / 1024)));
+    request.setTransferTimeout(int(TransferWatch::allowanceMs(bytes)));
     return request;
 }
 
@@ -359,9 +419,9 @@ void oss::withStsToken(DataReply* reply, const Send& send, bool retried)
 }
 
 DataReply* oss::signedRequest(Verb verb, const QString& key, const QByteArray& body, const QString& query,
-                              const QString& listedETag)
+                              const QString& listedETag, const Precondition& precondition)
 {
-    auto* reply = new DataReply();
+    auto* reply = opened(new DataReply());
     // No request goes out for an object without a key: it would name the
     // bucket itself (a sign-out during a sync left such keys behind).
     if (query.isNull() && !isObjectKey(key)) {
@@ -370,7 +430,9 @@ DataReply* oss::signedRequest(Verb verb, const QString& key, const QByteArray& b
         return reply;
     }
     const QPointer<oss> self(this);
-    withStsToken(reply, [self, reply, verb, key, body, query, listedETag](const ossStsToken& t, const Done& done) {
+    withStsToken(reply, [self, reply, verb, key, body, query, listedETag, precondition](const ossStsToken& t, const Done& done) {
+        if (reply->aborted())
+            return done(stopped());
         // A listing goes to the bucket itself and signs the resource "/".
         const bool listing = !query.isNull();
         const QString verbText = verb == Verb::Get ? QStringLiteral("GET")
@@ -382,10 +444,19 @@ DataReply* oss::signedRequest(Verb verb, const QString& key, const QByteArray& b
             url.setQuery(query, QUrl::StrictMode);
             request.setUrl(url);
         }
+        if (precondition.kind != Precondition::Kind::None) {
+            QByteArray eTag = precondition.eTag.toUtf8();
+            if (!eTag.startsWith('"'))
+                eTag = '"' + eTag + '"';
+            const bool match = precondition.kind == Precondition::Kind::Match;
+            request.setRawHeader(match ? "If-Match" : "If-None-Match", match ? eTag : QByteArray("*"));
+        }
         NetworkReply* sent = verb == Verb::Get ? network::get(request)
             : verb == Verb::Put                ? network::put(uploadRequest(request, body.size()), body)
                                                : network::deleteRequest(request);
-        connect(sent, &NetworkReply::finished, reply, [self, sent, verb, listing, body, listedETag, done](NetworkData data) {
+        const QPointer<TransferWatch> watch = tie(reply, sent, verb == Verb::Put ? body.size() : -1);
+        connect(sent, &NetworkReply::finished, reply, [self, reply, sent, watch, verb, listing, body, listedETag, done](NetworkData data) {
+            data = outcome(reply, watch, data);
             if (verb == Verb::Put && data.statusCode != 200) {
                 logWarning(lcSync) << data.errorString;
                 logDebug(lcSync) << data.statusCode;
@@ -456,10 +527,11 @@ DataReply* oss::getObject(const QString& key, const QString& listedETag)
     return signedRequest(Verb::Get, key, QByteArray(), QString(), listedETag);
 }
 
-DataReply* oss::putObject(const QString& key, const QByteArray& data, QByteArray contentType)
+DataReply* oss::putObject(const QString& key, const QByteArray& data, QByteArray contentType,
+                          const Precondition& precondition)
 {
     Q_UNUSED(contentType);
-    return signedRequest(Verb::Put, key, data, QString(), QString());
+    return signedRequest(Verb::Put, key, data, QString(), QString(), precondition);
 }
 
 DataReply* oss::deleteObject(QString key)
@@ -536,7 +608,7 @@ void oss::getMoreList(OssListReply* reply, QString prefix, QString delimiter, QS
 
 DataReply* oss::postObject(const QString& key, const QByteArray& data, QString contentType)
 {
-    auto* reply = new DataReply();
+    auto* reply = opened(new DataReply());
     if (!isObjectKey(key)) {
         logWarning(lcSync) << "refused: no object key";
         emitLater(reply, keyFailure());
@@ -551,6 +623,8 @@ void oss::postWithPolicy(DataReply* reply, const QString& key, const QByteArray&
     const QPointer<oss> self(this);
     OssPolicyTokenReply* token = getPolicyToken();
     connect(token, &OssPolicyTokenReply::finished, reply, [self, reply, key, data, contentType, retried](oss::ossPolicyToken t) {
+        if (reply->aborted())
+            return finishData(reply, stopped());
         if (!t.valid) {
             logWarning(lcSync) << "can not get token:" << false;
             finishData(reply, tokenFailure());
@@ -589,8 +663,10 @@ void oss::postWithPolicy(DataReply* reply, const QString& key, const QByteArray&
         NetworkReply* sent = network::post(uploadRequest(request, data.size()), form);
         // The form lives until the exchange is over.
         form->setParent(sent);
-        connect(sent, &NetworkReply::finished, reply, [self, reply, sent, key, data, contentType, retried, t](NetworkData d) {
+        const QPointer<TransferWatch> watch = tie(reply, sent, data.size());
+        connect(sent, &NetworkReply::finished, reply, [self, reply, sent, watch, key, data, contentType, retried, t](NetworkData d) {
             sent->deleteLater();
+            d = outcome(reply, watch, d);
             // A policy revoked by a password change, or expired by the
             // store's clock while this one's is slow: once more with a new one.
             const QString code = d.kind == NetworkData::Kind::Answer && d.statusCode == 403 ? OssXml::errorCode(d.data) : QString();

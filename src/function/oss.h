@@ -19,6 +19,20 @@ class OssPolicyTokenReply;
 class DataReply;
 class OssListReply;
 
+// What an upload asks of the version it replaces: none (the server
+// takes it whatever it holds), the version with this ETag (If-Match),
+// or no version at all (If-None-Match: *). A store that does not weigh
+// the condition takes the upload as without one; one that does answers
+// 412 when it does not hold.
+struct UploadPrecondition
+{
+    enum class Kind { None, Match, Absent };
+    Kind kind = Kind::None;
+    QString eTag;
+    static UploadPrecondition match(const QString& eTag) { return { Kind::Match, eTag }; }
+    static UploadPrecondition absent() { return { Kind::Absent, QString() }; }
+};
+
 // Client of the one object-storage bucket. It holds no permanent keys: it asks
 // the account server for short-lived credentials (STS for signed requests, a
 // POST policy for form uploads), caches them until 20 s before they run out
@@ -73,6 +87,8 @@ public:
         QList<OssListContent> contents;
     };
 
+    using Precondition = UploadPrecondition;
+
     explicit oss(QObject* parent = nullptr);
 
     // ---- credentials ----
@@ -102,7 +118,10 @@ public:
     // signature covers an empty Content-Type line.
     // Uploads count (status 200) only when the answer's ETag confirms the
     // bytes sent. An empty key is refused without a request (kind NoKey).
-    DataReply* putObject(const QString& key, const QByteArray& data, QByteArray contentType);
+    // An upload is given up when no byte moved for the time limit, or when
+    // it outlasts the limit plus a second per KiB (TransferWatch).
+    DataReply* putObject(const QString& key, const QByteArray& data, QByteArray contentType,
+                         const Precondition& precondition = Precondition());
     DataReply* deleteObject(QString key);
     DataReply* postObject(const QString& key, const QByteArray& data, QString contentType);
     DataReply* postObject(const QString& key, const QString& text);
@@ -118,6 +137,12 @@ public:
     static NetworkData checkedDownload(NetworkData answer, const QString& listedETag);
     static NetworkData checkedUpload(NetworkData answer, const QByteArray& sent);
     static QString notListingText();
+    // The failure of an operation ended by DataReply::abort().
+    static QString stoppedText();
+    // Ends every operation under way (DataReply::abort()): after a
+    // sign-out or a change of account nothing more goes out for the old
+    // session.
+    void abortAll();
     static QString notStoreAnswerText();
 
     // Empty while the store takes this device's clock; the text that names
@@ -148,7 +173,9 @@ private:
 
     enum class Verb { Get, Put, Delete };
     DataReply* signedRequest(Verb verb, const QString& key, const QByteArray& body, const QString& query,
-                             const QString& listedETag);
+                             const QString& listedETag, const Precondition& precondition = Precondition());
+    // Keeps reply among the operations abortAll() ends.
+    DataReply* opened(DataReply* reply);
     static NetworkData failed(const NetworkData& answer, const QString& reason);
     static QNetworkRequest objectRequest(const QString& verb, const QString& key, const ossStsToken& token);
 
@@ -160,6 +187,7 @@ private:
     QString stsOwner;
     QString policyOwner;
     QString m_clockProblem;
+    QList<QPointer<DataReply>> m_open;
 };
 
 Q_DECLARE_METATYPE(oss::ossStsToken)

@@ -819,7 +819,7 @@ private slots:
         fail("PUT", QStringLiteral("/lumoranking/*"), 500);
         QCOMPARE(run(m_deviceA), QStringList({ "PUT a.txt" }));
         // Not complete: the run names the document and why.
-        QCOMPARE(m_disk->cloudTips(), QStringLiteral("同步结束，有文件未能同步:a.txt"));
+        QCOMPARE(m_disk->cloudTips(), QStringLiteral("同步结束，有文件未能同步:a.txt (服务器拒绝了请求 (HTTP 500 InjectedFault))"));
         QVERIFY(m_notices.contains(QStringLiteral("云同步: 上传失败:a.txt")));
         QCOMPARE(m_notices.last(), QStringLiteral("云同步结束，有文件未能同步:a.txt (服务器拒绝了请求 (HTTP 500 InjectedFault))"));
         QVERIFY(!QFileInfo::exists(cloudDisk::metaFilePath(QStringLiteral("a.txt"))));
@@ -857,7 +857,8 @@ private slots:
         QVERIFY(run(full.path()).contains(QStringLiteral("GET d.txt")));
         QCOMPARE(m_disk->conflictFileList(), QStringList { QStringLiteral("c.txt") });
         QVERIFY(m_notices.contains(QStringLiteral("云同步: 写入文件失败:c.txt")));
-        QCOMPARE(m_disk->cloudTips(), QStringLiteral("同步结束，有文件未能同步:a.txt, b.txt, c.txt, d.txt"));
+        QVERIFY(m_disk->cloudTips().startsWith(QStringLiteral("同步结束，有文件未能同步:a.txt (")));
+        QCOMPARE(QStringLiteral("云") + m_disk->cloudTips(), m_notices.last()); // the tip names the reasons too
         QVERIFY2(m_notices.last().endsWith(QStringLiteral("; d.txt (") + QString::fromLocal8Bit(strerror(ENOSPC)) + QLatin1Char(')')),
                  qPrintable(m_notices.last()));
         QCOMPARE(read(QStringLiteral("c.txt"), QStringLiteral(".server")), QByteArray("<missing>"));

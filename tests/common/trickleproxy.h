@@ -4,7 +4,8 @@
 // A TCP relay on 127.0.0.1 in front of a test's server, run by the test's
 // event loop: a peer that trickles. The answer on a connection whose request
 // names the slow path goes on one byte every stepMs; requests go on at the
-// upload rate when one is set; all else as it comes. The time each path's
+// upload rate when one is set, where one stall can be armed; all else as it
+// comes. The time each path's
 // answer first came back is kept (ms since the epoch).
 
 #include <QDateTime>
@@ -28,6 +29,13 @@ public:
     QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_listener.serverPort()); }
     quint16 port() const { return m_listener.serverPort(); }
     void setUploadRate(int bytesPerSecond) { m_uploadRate = bytesPerSecond; }
+    // The first connection whose request passes afterBytes carries
+    // nothing either way for ms (at the upload rate only).
+    void setStall(qint64 afterBytes, int ms) { m_stallAfter = afterBytes; m_stallMs = ms; }
+    // The first connection whose request passes afterBytes is cut off.
+    void setCut(qint64 afterBytes) { m_cutAfter = afterBytes; }
+    qint64 stalledAt() const { return m_stalledAt; } // ms since the epoch, -1: not yet
+    qint64 received() const { return m_received; } // request bytes taken from clients
     // No path, or no step, slows nothing.
     void setSlowPath(const QByteArray& path, int stepMs) { m_slowPath = stepMs > 0 ? path : QByteArray(); m_stepMs = stepMs; }
     int slowed() const { return m_slowed; } // connections slowed so far
@@ -40,6 +48,7 @@ private:
         QTimer drip;
         QTimer pace;
         QElapsedTimer pacing;
+        QElapsedTimer stall;
         qint64 paced = 0;
         QByteArray held;
         bool slow = false;
@@ -74,15 +83,35 @@ private:
             });
             // By the clock, so that late timer ticks keep the rate.
             connect(&pace, &QTimer::timeout, this, [this, proxy, client]() {
+                if (!stall.isValid() && proxy->m_stallAfter >= 0 && paced >= proxy->m_stallAfter) {
+                    proxy->m_stallAfter = -1;
+                    proxy->m_stalledAt = QDateTime::currentMSecsSinceEpoch();
+                    stall.start();
+                }
+                if (proxy->m_cutAfter >= 0 && paced >= proxy->m_cutAfter) {
+                    proxy->m_cutAfter = -1;
+                    client->abort();
+                    return;
+                }
+                if (stall.isValid()) {
+                    if (stall.elapsed() < proxy->m_stallMs)
+                        return;
+                    stall = QElapsedTimer();
+                    pacing.start();
+                    paced = 0;
+                    client->write(held);
+                    held.clear();
+                }
                 const QByteArray bytes = client->read(qMax<qint64>(0, pacing.elapsed() * proxy->m_uploadRate / 1000 - paced));
                 server.write(bytes);
                 paced += bytes.size();
+                proxy->m_received += bytes.size();
             });
             connect(&server, &QTcpSocket::readyRead, this, [this, proxy, client]() {
                 if (!asked.isEmpty())
                     proxy->m_answered.insert(asked, QDateTime::currentMSecsSinceEpoch());
                 asked.clear();
-                slow ? void(held += server.readAll()) : void(client->write(server.readAll()));
+                slow || stall.isValid() ? void(held += server.readAll()) : void(client->write(server.readAll()));
             });
             connect(&drip, &QTimer::timeout, this, [this, client]() {
                 client->write(held.left(1));
@@ -104,6 +133,11 @@ private:
     QByteArray m_slowPath;
     int m_stepMs = 0;
     int m_uploadRate = 0;
+    qint64 m_stallAfter = -1;
+    qint64 m_cutAfter = -1;
+    int m_stallMs = 0;
+    qint64 m_stalledAt = -1;
+    qint64 m_received = 0;
     int m_slowed = 0;
     QHash<QByteArray, qint64> m_answered;
 };

@@ -765,6 +765,41 @@ private slots:
         }
     }
 
+    // An upload replaces only the version it names, or none: the
+    // condition is weighed as the object is put in place.
+    void conditionalUploads_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QByteArray>("value"); // "current": the stored object's ETag
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<int>("status");
+        QTest::newRow("If-Match, the stored version") << QByteArray("If-Match") << QByteArray("current") << true << 200;
+        QTest::newRow("If-Match, another version") << QByteArray("If-Match") << QByteArray("\"0CC175B9C0F1B6A831C399E269772661\"") << true << 412;
+        QTest::newRow("If-Match, missing object") << QByteArray("If-Match") << QByteArray("\"0CC175B9C0F1B6A831C399E269772661\"") << false << 412;
+        QTest::newRow("If-None-Match: * for a new object") << QByteArray("If-None-Match") << QByteArray("*") << false << 200;
+        QTest::newRow("If-None-Match: * over an existing object") << QByteArray("If-None-Match") << QByteArray("*") << true << 412;
+    }
+
+    void conditionalUploads()
+    {
+        QFETCH(QByteArray, header);
+        QFETCH(QByteArray, value);
+        QFETCH(bool, exists);
+        const QString key = QStringLiteral("data/ann/conditional.txt");
+        if (exists)
+            QVERIFY(m_server.putObject(key, "stored"));
+        const Credential c = sts(QStringLiteral("ann"), QStringLiteral("secret"));
+        if (value == "current")
+            value = m_server.etag(key).toLatin1();
+        auto headers = clientHeaders("PUT", key, c);
+        headers << qMakePair(header, value);
+        const ServerAnswer a = m_server.call("PUT", objectPath(key), "new", headers);
+        QTEST(a.status, "status");
+        QCOMPARE(m_server.object(key), a.status == 200 ? QByteArray("new") : exists ? QByteArray("stored") : QByteArray("<missing>"));
+        if (a.status == 412)
+            QCOMPARE(errorCode(a.body), QStringLiteral("PreconditionFailed"));
+    }
+
     void listingsStayInTheirArea_data()
     {
         QTest::addColumn<QString>("prefix");

@@ -11,6 +11,7 @@
 #include "testenvironment.h"
 
 #include "penlarkserver.h"
+#include "trickleproxy.h"
 
 #include "data/data.h"
 #include "data/global.h"
@@ -723,6 +724,220 @@ private slots:
         m_expected.insert(QStringLiteral("第一卷/第二章_冲突.txt"), "A's version");
         settle(QStringLiteral("ann"));
         checkConverged(QStringLiteral("ann"));
+    }
+
+    // A busy store that names when to ask again: the run ends at once, and
+    // no run asks anything before then.
+    void retryAfterHonoured_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("wait"); // the Retry-After value; "date": an HTTP date 3 s ahead
+        QTest::newRow("503, seconds") << 503 << QStringLiteral("3");
+        QTest::newRow("429, HTTP date") << 429 << QStringLiteral("date");
+    }
+    void retryAfterHonoured()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, wait);
+        freshDevices(1);
+        baseline();
+        changeOnA();
+        if (wait == QLatin1String("date"))
+            wait = QLocale::c().toString(QDateTime::currentDateTimeUtc().addSecs(4), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'"));
+        QVERIFY(!m_server.addFault(QJsonObject { { "method", "PUT" }, { "path", "/lumoranking/data/ann/*" }, { "action", "status" },
+                                                 { "status", status }, { "headers", QJsonObject { { "Retry-After", wait } } } }).isEmpty());
+        m_server.clearRequests();
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(run(device(0)));
+        QCOMPARE(m_server.storageRequests("PUT").size(), 1);
+        m_server.clearFaults();
+        while (clock.elapsed() < 2500) {
+            QVERIFY(run(device(0)));
+            QTest::qWait(200);
+        }
+        QVERIFY(m_server.storageRequests("PUT").size() == 1 && m_server.storageRequests("GET").size() == 1);
+        QTest::qWait(1000);
+        settle(QStringLiteral("ann"));
+        checkConverged(QStringLiteral("ann"));
+    }
+
+    // ---- a slow link at the socket --------------------------------------------
+
+    // The store reached through a relay at rate bytes a second: device A
+    // writes a 2 MB chapter (or, racing B, its own ending of chapter two)
+    // and syncs through it.
+    void slowLink_data()
+    {
+        QTest::addColumn<QString>("story");
+        QTest::addColumn<int>("rate");
+        QTest::newRow("a 2 MB upload stalls for 60 s mid-body") << QStringLiteral("stall") << 256 * 1024;
+        QTest::newRow("sign-out during a slow upload") << QStringLiteral("sign-out") << 20 * 1024;
+        QTest::newRow("two computers, one on a 20 KiB/s link") << QStringLiteral("race") << 20 * 1024;
+    }
+    void slowLink()
+    {
+        QFETCH(QString, story);
+        QFETCH(int, rate);
+        freshDevices(2);
+        baseline();
+        Device& a = device(0);
+        Device& b = device(1);
+        const QString big = QStringLiteral("第一卷/长章.txt");
+        const QString ch2 = QStringLiteral("第一卷/第二章.txt");
+        const QByteArray theirs = "B's ending, stored while A's upload crawls";
+        const QStringList changed = story == QLatin1String("race") ? QStringList { ch2 } : QStringList { big, QStringLiteral("notes.txt") };
+        m_expected[ch2] = story == QLatin1String("race") ? longChapter("A's ending", 300 * 1024) : m_expected.value(ch2);
+        m_expected[big] = longChapter("long", 2 << 20);
+        m_expected[QStringLiteral("notes.txt")] = "notes, revised";
+        for (const QString& rel : changed)
+            writeFile(path(a, rel), m_expected.value(rel));
+        if (story == QLatin1String("race")) {
+            m_expected.remove(big);
+            m_expected[QStringLiteral("notes.txt")] = "notes";
+            writeFile(path(b, ch2), theirs);
+        }
+        TrickleProxy relay(m_server.port());
+        relay.setUploadRate(rate);
+        if (story == QLatin1String("stall"))
+            relay.setStall(1 << 20, 60000);
+        QVERIFY(relay.listen());
+        // Signed in afresh, so that the credentials name the relay.
+        const auto route = [this](const QByteArray& endpoint) {
+            qputenv("PENLARK_OSS_ENDPOINT", endpoint);
+            Users::instance()->getUserInfo()->logout();
+            signIn(QStringLiteral("ann"));
+        };
+        route(relay.url().toUtf8() + "/lumoranking");
+        ShortLimit limit(30000);
+        global::setDocumentPath(a.folder);
+        a.disk->doUpdate(true);
+        if (story == QLatin1String("stall")) {
+            QTRY_VERIFY_WITH_TIMEOUT(relay.stalledAt() > 0, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(!a.disk->updating(), 40000);
+            QVERIFY(QDateTime::currentMSecsSinceEpoch() - relay.stalledAt() < 35000);
+            const QString reason = QStringLiteral("传输停滞：30 秒内没有传输任何数据");
+            QVERIFY2(a.disk->cloudTips().contains(reason), qPrintable(a.disk->cloudTips()));
+            QVERIFY(m_notices.join('|').contains(reason));
+            QVERIFY(!serverDocuments(QStringLiteral("ann")).contains(big));
+            QVERIFY(run(a));
+            QCOMPARE(serverDocuments(QStringLiteral("ann")).value(big), m_expected.value(big));
+        } else if (story == QLatin1String("sign-out")) {
+            QTRY_VERIFY_WITH_TIMEOUT(relay.received() > 100000, 30000);
+            Users::instance()->getUserInfo()->logout();
+            QVERIFY(!a.disk->updating());
+            const qint64 atStop = relay.received();
+            QTest::qWait(2000);
+            const qint64 settled = relay.received();
+            QTest::qWait(3000);
+            // Only what the relay's own buffers held came after; then nothing.
+            QCOMPARE(relay.received(), settled);
+            QVERIFY2(settled - atStop <= 64 * 1024, qPrintable(QString::number(settled - atStop)));
+            // The notice names exactly what the server holds and what not.
+            const Texts server = serverDocuments(QStringLiteral("ann"));
+            const QString notice = m_notices.filter(QStringLiteral("未存入云端:")).value(0);
+            const QString stored = notice.section(QStringLiteral("未存入云端:"), 0, 0);
+            for (const QString& rel : { big, QStringLiteral("notes.txt") })
+                QVERIFY2(stored.contains(rel) == (server.value(rel) == m_expected.value(rel)) && notice.contains(rel), qPrintable(notice));
+            QVERIFY(server.value(big) != m_expected.value(big));
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(relay.received() > 60000, 30000);
+            QVERIFY(run(b)); // the fast computer stores its ending meanwhile
+            QCOMPARE(serverDocuments(QStringLiteral("ann")).value(ch2), theirs);
+            global::setDocumentPath(a.folder);
+            QTRY_VERIFY_WITH_TIMEOUT(!a.disk->updating(), 30000);
+            QCOMPARE(serverDocuments(QStringLiteral("ann")).value(ch2), theirs);
+            QCOMPARE(a.disk->conflictFileList(), QStringList { ch2 });
+            QCOMPARE(readFile(path(a, ch2) + QStringLiteral(".server")), theirs);
+            QVERIFY(a.disk->solveConflict(ch2, cloudDisk::KeepBoth));
+            m_expected.insert(QStringLiteral("第一卷/第二章_冲突.txt"), theirs);
+        }
+        route(QByteArray());
+        settle(QStringLiteral("ann"));
+        checkConverged(QStringLiteral("ann"));
+    }
+
+    // Two devices append edits and sync through a relay that slows, stalls
+    // and cuts at random moments, one device's run now and then overtaken
+    // by the other's. The oracle is the list of edits: at the end each is
+    // in a document (a chapter or a conflict copy) on both devices, and no
+    // run is left going.
+    void randomSlowLinks_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        // PENLARK_LINK_SEEDS="seed,..." and PENLARK_LINK_STEPS replay or extend.
+        const int steps = qEnvironmentVariableIntValue("PENLARK_LINK_STEPS") > 0 ? qEnvironmentVariableIntValue("PENLARK_LINK_STEPS") : 10;
+        for (const QString& seed : qEnvironmentVariable("PENLARK_LINK_SEEDS", QStringLiteral("1,2")).split(QLatin1Char(',')))
+            QTest::addRow("seed %s, %d steps", qPrintable(seed), steps) << seed.toUInt();
+    }
+    void randomSlowLinks()
+    {
+        QFETCH(quint32, seed);
+        const int steps = qEnvironmentVariableIntValue("PENLARK_LINK_STEPS") > 0 ? qEnvironmentVariableIntValue("PENLARK_LINK_STEPS") : 10;
+        QRandomGenerator rng(seed);
+        freshDevices(2);
+        QStringList edits; // "<edit n>" lines, each appended once to one document
+        QStringList log;
+        TrickleProxy relay(m_server.port());
+        QVERIFY(relay.listen());
+        qputenv("PENLARK_OSS_ENDPOINT", relay.url().toUtf8() + "/lumoranking");
+        Users::instance()->getUserInfo()->logout();
+        signIn(QStringLiteral("ann"));
+        const auto edit = [&](Device& d) {
+            const QString rel = QStringList { "a.txt", "卷一/b.txt", "c.md" }.at(rng.bounded(3));
+            const QByteArray line = "<edit " + QByteArray::number(edits.size()) + " by " + d.name.toUtf8() + "> "
+                + QByteArray(rng.bounded(6000), 'x') + '\n';
+            const QByteArray before = QFileInfo::exists(path(d, rel)) ? readFile(path(d, rel)) : QByteArray();
+            writeFile(path(d, rel), before + line);
+            edits << QString::fromUtf8(line.left(line.indexOf('>') + 1));
+            log << d.name + QStringLiteral(" edits ") + rel;
+        };
+        {
+            ShortLimit limit(800);
+            for (int step = 0; step < steps; ++step) {
+                Device& d = device(rng.bounded(2));
+                for (int n = 1 + rng.bounded(2); n > 0; --n)
+                    edit(d);
+                relay.setUploadRate(QList<int> { 0, 20 * 1024, 100 * 1024 }.at(rng.bounded(3)));
+                const int fault = rng.bounded(4);
+                if (fault == 1)
+                    relay.setStall(rng.bounded(8000), 1500);
+                if (fault == 2)
+                    relay.setCut(rng.bounded(8000));
+                log << QStringLiteral("%1 runs, fault %2").arg(d.name).arg(fault);
+                global::setDocumentPath(d.folder);
+                d.disk->doUpdate(false);
+                if (fault == 3) { // overtaken: the other device runs meanwhile
+                    QTest::qWait(rng.bounded(1500));
+                    Device& other = device(d.name == QLatin1String("A") ? 1 : 0);
+                    edit(other);
+                    QVERIFY(run(other));
+                    global::setDocumentPath(d.folder);
+                }
+                for (QElapsedTimer t; d.disk->updating() && (t.isValid() || (t.start(), true)) && t.elapsed() < 30000;)
+                    QTest::qWait(50);
+                QVERIFY2(!d.disk->updating(), qPrintable(QStringLiteral("seed %1: a run did not end (%2)\n").arg(seed).arg(d.disk->cloudTips()) + log.join('\n')));
+                relay.setStall(-1, 0);
+                relay.setCut(-1);
+                for (const QString& rel : d.disk->conflictFileList())
+                    QVERIFY(rng.bounded(2) || d.disk->solveConflict(rel, cloudDisk::KeepBoth));
+            }
+        }
+        relay.setUploadRate(0);
+        for (int round = 0; round < 6; ++round) {
+            for (Device& d : m_devices) {
+                QVERIFY(run(d));
+                for (const QString& rel : d.disk->conflictFileList())
+                    QVERIFY(d.disk->solveConflict(rel, cloudDisk::KeepBoth));
+            }
+        }
+        qunsetenv("PENLARK_OSS_ENDPOINT");
+        for (const Device& d : m_devices) {
+            QVERIFY(!d.disk->updating());
+            const QString all = QString::fromUtf8(documents(d).values().join());
+            for (const QString& e : qAsConst(edits))
+                QVERIFY2(all.contains(e), qPrintable(QStringLiteral("seed %1: %2 lost on %3\n").arg(seed).arg(e, d.name) + log.join('\n')));
+        }
     }
 
     // ---- accounts ------------------------------------------------------------

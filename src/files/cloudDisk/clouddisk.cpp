@@ -239,6 +239,11 @@ void cloudDisk::doUpdate(bool showMessage)
         showError(tr("另一个云同步线程正在运行"));
         return;
     }
+    if (m_retryAt.isValid() && QDateTime::currentDateTimeUtc() < m_retryAt) {
+        showError(tr("服务器繁忙，请稍后再试"));
+        setCloudTips(tr("服务器繁忙，请稍后再试"));
+        return;
+    }
     if (questionStands()) {
         // Nothing moves until the writer has answered.
         showError(tr("文档目录上次由另一个账号同步，等待选择"));
@@ -263,6 +268,8 @@ void cloudDisk::doUpdate(bool showMessage)
     connect(serverFiles(), &ServerFilesMetaReply::finished, this, [this, id](const ServerFilesMeta& meta) {
         if (current(id))
             analysisSyncMeta(meta);
+        else if (id == m_run.id)
+            stop(invalidReason()); // the folder changed meanwhile: nothing else would end the run
     });
 }
 
@@ -298,16 +305,40 @@ void cloudDisk::endRun()
     m_queue.clear();
     m_run = Run();
     m_abortReason.clear();
+    m_step = MetaData();
+    m_stored.clear();
 }
 
-void cloudDisk::stop(const QString& tips)
+bool cloudDisk::stop(const QString& tips)
 {
     if (!m_updating && m_run.id == 0)
-        return;
+        return false;
     logDebug(lcSync) << "sync stopped:" << tips;
+    QStringList left;
+    for (const MetaData& record : qAsConst(m_queue) + QList<MetaData> { m_step }) {
+        if (record.status == SyncAction::Upload)
+            left << record.sortPath;
+    }
+    const QStringList stored = m_stored;
     endRun();
+    // Cut off after the run has ended, so that its answer finds no run.
+    if (m_transfer)
+        m_transfer->abort();
     setCloudTips(tips);
     setUpdating(false);
+    if (!left.isEmpty()) {
+        QString told = tr("云同步") + QStringLiteral(": ") + tips + QStringLiteral(". ");
+        if (!stored.isEmpty())
+            told += tr("已存入云端:") + stored.join(QStringLiteral(", ")) + QStringLiteral("; ");
+        message::show(Message::Warn, told + tr("未存入云端:") + left.join(QStringLiteral(", ")), 5000);
+    }
+    return !left.isEmpty();
+}
+
+DataReply* cloudDisk::transfer(DataReply* request)
+{
+    m_transfer = request;
+    return request;
 }
 
 ServerFilesMetaReply* cloudDisk::serverFiles()
@@ -414,8 +445,8 @@ void cloudDisk::checkSync()
             // The network does not carry the store's answers: the rest
             // waits for the next run instead of each waiting for its limit.
             const QString reason = m_abortReason;
-            stop(tr("同步中断"));
-            showError(tr("同步中断:") + reason);
+            if (!stop(tr("同步中断:") + reason))
+                showError(tr("同步中断:") + reason);
             return;
         }
     }
@@ -423,16 +454,12 @@ void cloudDisk::checkSync()
         if (!m_failures.isEmpty()) {
             // Not complete: what was not transferred is named with its
             // reason, and the next run tries it again.
-            QStringList paths;
+            QStringList named;
             for (const auto& failure : qAsConst(m_failures))
-                paths << failure.first;
-            setCloudTips(tr("同步结束，有文件未能同步") + QLatin1Char(':') + paths.join(QStringLiteral(", ")));
-            if (m_showMessage) {
-                QStringList named;
-                for (const auto& failure : qAsConst(m_failures))
-                    named << failure.first + QStringLiteral(" (") + failure.second + QLatin1Char(')');
+                named << failure.first + QStringLiteral(" (") + failure.second + QLatin1Char(')');
+            setCloudTips(tr("同步结束，有文件未能同步") + QLatin1Char(':') + named.join(QStringLiteral("; ")));
+            if (m_showMessage)
                 message::show(Message::Error, tr("云同步结束，有文件未能同步:") + named.join(QStringLiteral("; ")), 5000);
-            }
         } else if (m_conflicts.isEmpty()) {
             setCloudTips(tr("同步完成"));
             if (m_showMessage)
@@ -447,6 +474,7 @@ void cloudDisk::checkSync()
         return;
     }
     const MetaData record = m_queue.takeFirst();
+    m_step = record;
     const QString path = record.sortPath;
     const quint64 id = m_run.id;
     // One transfer at a time: the next starts from this one's reply. A step
@@ -456,14 +484,28 @@ void cloudDisk::checkSync()
         connect(reply, &TransferReply::finished, this, [this, ended, path, id](const TransferResult& result) {
             if (id != m_run.id)
                 return;
+            // A step that did not succeed counts as not stored until the next.
+            if (result.ok()) {
+                if (m_step.status == SyncAction::Upload)
+                    m_stored << path;
+                m_step = MetaData();
+            }
             if (!result.ok())
                 logWarning(lcSync) << path << int(result.kind) << result.httpStatus << result.reason;
-            if (result.kind == TransferResult::Kind::Unreachable)
+            // A busy store that names when to ask again is asked nothing
+            // sooner: the rest waits for a run after that.
+            const bool busy = result.kind == TransferResult::Kind::Refused && result.retryAfter >= 0
+                && (result.httpStatus == 429 || result.httpStatus == 503);
+            if (busy) {
+                m_retryAt = QDateTime::currentDateTimeUtc().addSecs(result.retryAfter);
+                m_abortReason = path + QStringLiteral(" (") + failureReason(result) + QLatin1Char(')');
+            } else if (result.kind == TransferResult::Kind::Unreachable) {
                 m_abortReason = path + QStringLiteral(" (")
                     + (result.reason.isEmpty() ? tr("网络连接失败") : result.reason) + QLatin1Char(')');
-            else if (result.kind == TransferResult::Kind::Refused || result.kind == TransferResult::Kind::LocalFailure
-                     || result.kind == TransferResult::Kind::Changed)
+            } else if (result.kind == TransferResult::Kind::Refused || result.kind == TransferResult::Kind::LocalFailure
+                       || result.kind == TransferResult::Kind::Changed) {
                 m_failures << qMakePair(path, failureReason(result));
+            }
             setCloudTips(ended + QLatin1Char(':') + path);
             checkSync();
         });
@@ -501,7 +543,7 @@ TransferReply* cloudDisk::upload(const MetaData& record)
     // local deletion over to the server.
     if (!record.Etag.isEmpty() && !stored.Etag.isEmpty() && stored.account == m_run.login && !QFileInfo::exists(file)) {
         logDebug(lcSync) << "delete server copy of" << path;
-        connect(store->deleteObject(serverPath(path)), &DataReply::finished, reply, [this, reply, path, id, stopped](NetworkData d) {
+        connect(transfer(store->deleteObject(serverPath(path))), &DataReply::finished, reply, [this, reply, path, id, stopped](NetworkData d) {
             if (!current(id))
                 return reply->finish(stopped);
             if (d.kind == NetworkData::Kind::Answer && d.statusCode == 204) {
@@ -526,10 +568,18 @@ TransferReply* cloudDisk::upload(const MetaData& record)
         });
         return reply;
     }
-    connect(store->putObject(serverPath(path), bytes, "text/plain"), &DataReply::finished, reply,
-        [this, reply, path, bytes, id, stopped](NetworkData d) {
+    // Only over the version this run listed, or over none.
+    const oss::Precondition over = record.Etag.isEmpty() ? oss::Precondition::absent() : oss::Precondition::match(record.Etag);
+    connect(transfer(store->putObject(serverPath(path), bytes, "text/plain", over)), &DataReply::finished, reply,
+        [this, reply, record, path, bytes, id, stopped](NetworkData d) {
             if (!current(id))
                 return reply->finish(stopped);
+            if (d.kind == NetworkData::Kind::Answer && d.statusCode == 412) {
+                // Another computer stored a version meanwhile: both are kept.
+                logWarning(lcSync) << "the cloud version changed under the upload of" << path;
+                connect(conflict(record), &TransferReply::finished, reply, [reply](const TransferResult& result) { reply->finish(result); });
+                return;
+            }
             // The object store confirmed these very bytes (oss checks the ETag).
             if (d.kind == NetworkData::Kind::Answer && d.statusCode == 200 && !d.eTag.isEmpty()) {
                 const UserFile::Result written = this->record(path, d.eTag, TransferCheck::md5Hex(bytes));
@@ -566,7 +616,7 @@ TransferReply* cloudDisk::download(const MetaData& record)
     logDebug(lcSync) << "download:" << path;
     // oss hands on a 200 only with a body verified against its ETag (or the
     // listing's), a 404 only when the store said the object is gone.
-    connect(global::instance()->getOss()->getObject(serverPath(path), record.Etag), &DataReply::finished, reply,
+    connect(transfer(global::instance()->getOss()->getObject(serverPath(path), record.Etag)), &DataReply::finished, reply,
         [this, reply, record, path, id](NetworkData d) {
             if (!current(id))
                 return reply->finish(TransferResult::local(TransferResult::Kind::Stopped, QString()));
@@ -630,7 +680,7 @@ TransferReply* cloudDisk::conflict(const MetaData& record)
     auto* reply = new TransferReply();
     const QString path = record.sortPath;
     const quint64 id = m_run.id;
-    connect(global::instance()->getOss()->getObject(serverPath(path), record.Etag), &DataReply::finished, reply,
+    connect(transfer(global::instance()->getOss()->getObject(serverPath(path), record.Etag)), &DataReply::finished, reply,
         [this, reply, record, path, id](NetworkData d) {
             if (!current(id))
                 return reply->finish(TransferResult::local(TransferResult::Kind::Stopped, QString()));
@@ -640,9 +690,12 @@ TransferReply* cloudDisk::conflict(const MetaData& record)
             };
             const bool answered = d.kind == NetworkData::Kind::Answer;
             if (answered && d.statusCode == 404) {
-                // Gone from the server: the local text goes up again. The
-                // step ends with that upload, so the run ends after it.
-                connect(upload(record), &TransferReply::finished, reply, [reply](const TransferResult& result) { reply->finish(result); });
+                // Gone from the server: the local text goes up again, over
+                // no version. The step ends with that upload, so the run
+                // ends after it.
+                MetaData again = record;
+                again.Etag.clear();
+                connect(upload(again), &TransferReply::finished, reply, [reply](const TransferResult& result) { reply->finish(result); });
                 return;
             }
             if (!answered || d.statusCode != 200 || etag.isEmpty()) {

@@ -5,14 +5,17 @@
 #include "files/cloudDisk/serverfilesmeta.h"
 #include "support/userfile.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
 
+class DataReply;
 class ServerFilesMetaReply;
 class UserDatas;
 
@@ -36,10 +39,18 @@ class UserDatas;
 //
 // A run belongs to the account and the document folder it started with.
 // Signing out, a change of account or folder, switching sync off and
-// quitting stop it: the queue is dropped and answers still under way change
-// nothing. A transfer that fails below HTTP (no answer in time, a dropped
-// connection, a body that does not verify, no credentials) ends the run
-// too; what is left is tried again by the next run. Any other failed
+// quitting stop it: the queue is dropped, the transfer under way is cut off
+// and its answer changes nothing; a notice names the documents this run
+// stored in the cloud and those it did not. A transfer that fails below
+// HTTP (no answer in time, a stalled transfer, a dropped connection, a body
+// that does not verify, no credentials) ends the run too, its reason in the
+// progress text; what is left is tried again by the next run.
+//
+// An upload replaces only the cloud version the run listed (If-Match with
+// its ETag), and a document new to the cloud is sent only while the cloud
+// holds none (If-None-Match: *). When the store answers that the condition
+// does not hold (412), another computer has stored a version meanwhile:
+// the document becomes a conflict like any other. Any other failed
 // transfer (refused by the server, a full disk) lets the queue go on; the
 // run then ends as not complete, naming each such document and why, and
 // its sidecar stays as it was, so the next run transfers it again.
@@ -138,8 +149,9 @@ public slots:
     void checkSync();
     void addSyncMeta(MetaData record);
     // Ends the active run at once (nothing more is sent or written for it)
-    // with tips as its progress text.
-    void stop(const QString& tips);
+    // with tips as its progress text. True when a notice told the writer
+    // which documents the run stored and which it did not.
+    bool stop(const QString& tips);
 
 signals:
     void cloudTipsChanged(QString cloudTips);
@@ -179,6 +191,8 @@ private:
     bool current(quint64 id) const;
     // Ends the run: drops the queue and ignores answers still under way.
     void endRun();
+    // Watches a request of the transfer under way, which stop() cuts off.
+    DataReply* transfer(DataReply* request);
     // Writes a transfer's outcome; the record's account is the run's.
     UserFile::Result record(const QString& path, const QString& etag, const QString& md5);
     void accountChanged();
@@ -211,6 +225,12 @@ private:
     QString m_abortReason;
     // The documents this run could not transfer, with the reason for each.
     QList<QPair<QString, QString>> m_failures;
+    // The step under way, its request, and the documents this run stored.
+    MetaData m_step;
+    QPointer<DataReply> m_transfer;
+    QStringList m_stored;
+    // A busy store's Retry-After: no run asks it anything before then.
+    QDateTime m_retryAt;
 };
 
 #endif

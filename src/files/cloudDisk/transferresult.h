@@ -25,18 +25,19 @@ public:
     Kind kind = Kind::Done;
     int httpStatus = 0;
     QString reason;
+    int retryAfter = -1; // seconds a busy store asks to wait, -1: none
 
     bool ok() const { return kind == Kind::Done; }
-    static TransferResult done(int httpStatus = 0) { return { Kind::Done, httpStatus, QString() }; }
-    static TransferResult local(Kind kind, const QString& reason) { return { kind, 0, reason }; }
+    static TransferResult done(int httpStatus = 0) { return { Kind::Done, httpStatus, QString(), -1 }; }
+    static TransferResult local(Kind kind, const QString& reason) { return { kind, 0, reason, -1 }; }
     // An answer that did not do what the step asked for: an error status is
     // the store's refusal, every other kind means the store could not be
     // heard.
     static TransferResult failed(const NetworkData& answer)
     {
         if (answer.kind == NetworkData::Kind::Answer)
-            return { Kind::Refused, answer.statusCode, answer.errorString };
-        return { Kind::Unreachable, 0, answer.errorString };
+            return { Kind::Refused, answer.statusCode, answer.errorString, answer.retryAfter };
+        return { Kind::Unreachable, 0, answer.errorString, -1 };
     }
 };
 
