@@ -3,7 +3,10 @@
 // with their rows drawn (the first time, the page compiled with it; then
 // another chapter's), and until Tools → History lists all of them, each
 // with the GUI thread's longest stall meanwhile; as a baseline in the same
-// run, a bare listing of the folder, and the ratios to it.
+// run, a bare listing of the folder, and the ratios to it. Then keeps among
+// them (a new text of a chapter, as before typesetting or a restore), each
+// holding the GUI thread: the longest, against the notes written whole and
+// read again (what every keep cost when it rewrote them).
 #include "data/global.h"
 #include "files/files.h"
 #include "TovaUi/function/function.h"
@@ -119,6 +122,23 @@ int main(int argc, char* argv[])
     // Once the page is compiled: what the copies alone cost.
     openPage(engine, window, QUrl::fromLocalFile(root + QLatin1Char('/') + chapter(7)), kCopies, "history_chapter_again");
     const qint64 allOpen = openPage(engine, window, QUrl(), names, "history_all");
+
+    double longest = 0;
+    for (int i = 0; i < 20; ++i) {
+        QElapsedTimer kept;
+        kept.start();
+        if (HistorySnapshots::keep(history, root + QLatin1Char('/') + chapter(i * 7), "kept " + QByteArray::number(i) + '\n', root).path.isEmpty())
+            return 1;
+        longest = qMax(longest, kept.nsecsElapsed() / 1e6);
+    }
+    QElapsedTimer rewritten;
+    rewritten.start();
+    if (!CopyRecords::tidy(history, root) || CopyRecords::read(history, root).size() < kChapters * kCopies)
+        return 1;
+    const double rewrite = qMax(0.1, rewritten.nsecsElapsed() / 1e6);
+    print("history_keep_longest_stall", longest, "ms");
+    print("history_keep_notes_rewritten_baseline", rewrite, "ms");
+    print("history_keep_to_rewrite", longest / rewrite, "x");
     print("history_chapter_open_to_baseline", chapterOpen / baseline, "x");
     print("history_all_open_to_baseline", allOpen / baseline, "x");
     return 0;

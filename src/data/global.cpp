@@ -12,6 +12,7 @@
 #include "TovaUi/function/osinfo.h"
 #include "TovaUi/function/settingsgate.h"
 #include "locker/locker.h"
+#include "TovaUi/textarea/copyrecords.h"
 #include "TovaUi/textarea/documentfile.h"
 #include "TovaUi/textarea/historysnapshots.h"
 #include "sound/sound.h"
@@ -587,12 +588,19 @@ bool global::cleanHistoryPath(int saveDays)
     if (!dir.exists())
         return false;
     const qint64 limit = QDateTime(QDate::currentDate().addDays(-saveDays), QTime(0, 0)).toSecsSinceEpoch();
-    bool ok = true;
+    bool ok = true, pruned = false;
     const QFileInfoList entries = dir.entryInfoList({ QStringLiteral("*.txt") }, QDir::Files | QDir::Writable, QDir::Time);
     for (const QFileInfo& info : entries) {
-        if (info.lastModified().toSecsSinceEpoch() < limit && !QFile::remove(info.absoluteFilePath()))
+        if (info.lastModified().toSecsSinceEpoch() >= limit)
+            continue;
+        if (QFile::remove(info.absoluteFilePath()))
+            pruned = true;
+        else
             ok = false;
     }
+    // A keep adds its copy's note to the others: those of the copies gone go here.
+    if (pruned)
+        CopyRecords::tidy(path, documentPath());
     return ok;
 }
 

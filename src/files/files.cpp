@@ -1013,8 +1013,10 @@ QUrl files::historyDocument(const QUrl& copy, const QUrl& preferred)
     // Never silently into a document that merely shares the copy's name.
     if (unknown && !document.isEmpty()) {
         const QString place = QDir(LibraryPath::root()).relativeFilePath(document.toLocalFile());
+        // Long names lose their middle, not the end that tells two apart.
         const QString question = tr("“%1”没有记下它来自哪个文档。恢复到“%2”？")
-                                     .arg(FileNameCodec::shown(QFileInfo(copy.toLocalFile()).fileName()), FileNameCodec::shown(place));
+                                     .arg(shortName(FileNameCodec::shown(QFileInfo(copy.toLocalFile()).fileName())),
+                                         shortName(FileNameCodec::shown(place)));
         if (questionHandler()(tr("历史记录"), question) != QMessageBox::Yes)
             return QUrl();
     }

@@ -1019,13 +1019,15 @@ private slots:
         // A note another hand wrote is not read: the copy is known by its name.
         QTest::addRow("noted out of the folder") << QStringLiteral("第9章---5.txt Bk/x%1y/../../e.txt").arg(QChar(0)) << "" << "第9章.txt";
         QTest::addRow("noted absolute") << "第9章---5.txt /tmp/abs6.txt" << "" << "第9章.txt";
+        const QString longName = "Book/" + QString(100, 'L') + "1.txt"; // the question shows its end
+        QTest::addRow("a long name") << longName.mid(5, 101) + "---5.txt" << longName << longName;
     }
     void documentOfACopy()
     {
         QFETCH(QString, copy);
         QFETCH(QString, current);
         QFETCH(QString, document);
-        const QString root = useDocuments({ "第1章.txt", "Book/第1章.txt", "Book/index.txt", "Book/Other.md" });
+        const QString root = useDocuments(QStringList { "第1章.txt", "Book/第1章.txt", "Book/index.txt", "Book/Other.md" } << (current.isEmpty() ? QStringLiteral("第1章.txt") : current));
         writeFile(global::historyPath() + QStringLiteral("/.sources"), copy.toUtf8() + '\n');
         copy = copy.section(' ', 0, 0);
         files f;
@@ -1036,7 +1038,7 @@ private slots:
         m_answer = QMessageBox::Yes;
         QCOMPARE(found(), document.isEmpty() ? QUrl() : QUrl::fromLocalFile(root + '/' + document));
         QCOMPARE(m_questions, document.isEmpty() ? 0 : 2);
-        QVERIFY2(document.isEmpty() || m_question.contains("“" + document + "”"), qPrintable(m_question));
+        QVERIFY2(document.isEmpty() || (m_question.contains(document.right(29) + "”") && m_question.size() < 160), qPrintable(m_question));
         QCOMPARE(m_messages.size(), document.isEmpty() ? 2 : 0);
     }
 

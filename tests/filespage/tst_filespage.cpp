@@ -567,7 +567,7 @@ private slots:
         QTest::addColumn<QString>("road");
         QTest::addColumn<QString>("document");
         QTest::addColumn<QStringList>("steps"); // open:<row>, type:<text>, save, selectall, outside:<text> (none: deleted), typeset, delete:<row>, rename:<row>=<name>,
-                                                 // book:<name> (another program renames its book; none: removes it), monthold (a copy of its text from the day the keep time began), lostnotes
+                                                 // book:<name> (another program renames its book; none: removes it), monthold (a copy of its text from the day the keep time began), lostnotes, tornnotes (a note cut short ends them)
         QTest::addColumn<QString>("copies"); // restored in turn ("|"), in the history or in the program's own folder ("Unsaved/"); "=<document>": into another
         QTest::addColumn<QStringList>("listed");
         const QStringList all { "Book---100.txt", "Chapter 4---100.txt", "Chapter 41---200.txt", "Chapter 9---150.txt", "index---50.txt", "第1章---300.txt" };
@@ -589,6 +589,7 @@ private slots:
         QTest::addRow("Tools, into the open chapter whose book another program removed") << "tools" << "Book2/第1章.txt" << QStringList { "open:Book2/第1章.txt", "selectall", "book:" } << "@Book2/第1章.txt" << all + QStringList { "Book2/第1章.txt" };
         QTest::addRow("Tools, into the open chapter whose book another program renamed") << "tools" << "Book2/第1章.txt" << QStringList { "open:Book2/第1章.txt", "selectall", "book:Book9" } << "@Book2/第1章.txt" << all + QStringList { "Book2/第1章.txt" };
         QTest::addRow("Tools, a deleted book's chapter, then its introduction") << "tools" << "Book3/index.txt" << QStringList { "outside:序言\n", "delete:Book3" } << "@Book3/第1章.txt=Book3/第1章.txt|@序言" << all + QStringList { "Book3/第1章.txt", "序言" };
+        QTest::addRow("title bar, Ch.2 End's copy noted after a note cut short") << "title bar" << "Ch.2 End.txt" << QStringList { "open:Ch.1 Start.txt", "selectall", "tornnotes", "open:Ch.2 End.txt", "selectall" } << "@Ch.2 End.txt" << QStringList { "Ch.2 End.txt" };
         QTest::addRow("title bar, Ch.2 End's own copies once the notes are lost") << "title bar" << "Ch.2 End.txt" << QStringList { "open:Ch.1 Start.txt", "selectall", "open:Ch.2 End.txt", "selectall", "lostnotes" } << "@Ch.2 End.txt" << QStringList { "Ch.2 End.txt" };
     }
     void restoredFromTheHistoryPage()
@@ -650,6 +651,10 @@ private slots:
                         && file.setFileTime(QDateTime(QDate::currentDate().addDays(-30), QTime(0, 1)), QFileDevice::FileModificationTime));
             } else if (step == "lostnotes")
                 QVERIFY(QFile::remove(CopyRecords::indexPath(history)));
+            else if (step == "tornnotes") {
+                QFile notes(CopyRecords::indexPath(history));
+                QVERIFY(notes.open(QIODevice::Append) && notes.write("Ch.2%20End---9.txt Ch.2%20En") > 0);
+            }
             else if (arg.isEmpty()) { // another program deletes the file
                 QVERIFY(QFile::remove(at(document)));
                 QTRY_VERIFY(editor()->property("deleted").toBool());
@@ -659,6 +664,8 @@ private slots:
                 QTRY_COMPARE(tabOf(document) ? text() : arg, arg);
             }
         }
+        for (const QString& name : QDir(history).entryList({ "*.txt" }, QDir::Files)) // each copy made is noted, whatever ended the notes
+            QVERIFY2(!steps.contains("tornnotes") || handWritten.contains(history + name) || CopyRecords::read(history, m_root).contains(name), qPrintable(name));
         // The documents but this one and its book (and the index made with it when it was not there before).
         QString book;
         const auto rest = [&](const QMap<QString, QByteArray>* before) {

@@ -352,6 +352,7 @@ private slots:
         writeFile(h + QStringLiteral("/yesterday---2.txt"), "b");
         writeFile(h + QStringLiteral("/old---3.txt"), "c");
         writeFile(h + QStringLiteral("/notes.md"), "d");
+        writeFile(h + QStringLiteral("/.sources"), "old---3.txt old.txt\ntoday---1.txt today.txt\nyesterday---2.txt yesterday.txt\n");
         const QDateTime midnight(QDate::currentDate(), QTime(0, 0));
         setModified(h + QStringLiteral("/today---1.txt"), midnight.addSecs(1));
         setModified(h + QStringLiteral("/yesterday---2.txt"), midnight.addSecs(-60));
@@ -361,6 +362,7 @@ private slots:
         QVERIFY(global::cleanHistoryPath());
         QVERIFY(QFileInfo::exists(h + QStringLiteral("/yesterday---2.txt")));
         QVERIFY(!QFileInfo::exists(h + QStringLiteral("/old---3.txt")));
+        QCOMPARE(readFile(h + QStringLiteral("/.sources")), QByteArray("today---1.txt today.txt\nyesterday---2.txt yesterday.txt\n")); // a pruned copy's note goes
 
         QVERIFY(global::cleanHistoryPath(0));
         QVERIFY(QFileInfo::exists(h + QStringLiteral("/today---1.txt")));

@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include <atomic>
+#include <utility>
 
 namespace {
 
@@ -63,44 +64,61 @@ QString CopyRecords::libraryOf(const QString& historyFolder)
     return QFileInfo(clean(historyFolder)).path();
 }
 
-QMap<QString, CopyRecords::Entry> CopyRecords::entries(const QString& folder, const QString& library)
+struct CopyRecords::Read {
+    UserFile::Stamp stamp; // null: no index was there
+    quint64 writes = 0;
+    QString library;
+    QMap<QString, Entry> entries;
+    bool endsLine = true; // the index ends with a whole line
+};
+
+QMutex& CopyRecords::lock()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+CopyRecords::Read& CopyRecords::current(const QString& folder, const QString& library)
 {
     // Read once while the index stays as it is (any write changes its
     // stamp): a list of thousands of copies asks for each row's document.
-    struct Read {
-        UserFile::Stamp stamp;
-        quint64 writes;
-        QString library;
-        QMap<QString, Entry> entries;
-    };
-    static QMutex lock;
     static QHash<QString, Read> reads;
     const QString path = indexPath(folder);
     const quint64 written = writes;
     const UserFile::Stamp stamp = FileIdentity::ofPath(path).stamp();
-    const QMutexLocker locker(&lock);
-    const auto known = reads.constFind(path);
-    if (!stamp.isNull() && known != reads.constEnd() && known->stamp == stamp && known->writes == written && known->library == library)
-        return known->entries;
-    reads.remove(path);
-    QMap<QString, Entry> entries;
+    const auto known = reads.find(path);
+    if (!stamp.isNull() && known != reads.end() && known->stamp == stamp && known->writes == written && known->library == library)
+        return *known;
+    Read read { stamp, written, library, {}, true };
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return entries;
+    if (!file.open(QIODevice::ReadOnly)) {
+        read.stamp = UserFile::Stamp();
+        return *reads.insert(path, read);
+    }
     const QString root = clean(library);
+    const QByteArray bytes = file.readAll();
+    // A last line cut short (a writer that ended midway) is refused by
+    // its fields; the next note starts on a line of its own.
+    read.endsLine = bytes.isEmpty() || bytes.endsWith('\n');
     // One line a copy: its name and its document's path, each
     // percent-encoded, a space between; then, for a deleted document, a
-    // space and which deletion it was.
-    for (const QByteArray& line : file.readAll().split('\n')) {
+    // space and which deletion it was. A later line of a name replaces an
+    // earlier one.
+    for (const QByteArray& line : bytes.split('\n')) {
         const QList<QByteArray> fields = line.split(' ');
         if (fields.size() < 2 || fields.first().isEmpty())
             continue;
         const QString document = loaded(fields.at(1), root);
         if (!document.isEmpty())
-            entries.insert(QFile::decodeName(QByteArray::fromPercentEncoding(fields.at(0))), Entry { document, fields.value(2) });
+            read.entries.insert(QFile::decodeName(QByteArray::fromPercentEncoding(fields.at(0))), Entry { document, fields.value(2) });
     }
-    reads.insert(path, Read { stamp, written, library, entries });
-    return entries;
+    return *reads.insert(path, read);
+}
+
+QMap<QString, CopyRecords::Entry> CopyRecords::entries(const QString& folder, const QString& library)
+{
+    const QMutexLocker locker(&lock());
+    return current(folder, library).entries;
 }
 
 QMap<QString, QString> CopyRecords::read(const QString& folder, const QString& library)
@@ -137,10 +155,47 @@ bool CopyRecords::note(const QString& copyPath, const QString& documentPath, con
     if (!clean(documentPath).startsWith(clean(library) + QLatin1Char('/')))
         return true;
     const QFileInfo copy(copyPath);
-    const QString folder = copy.absolutePath();
-    QMap<QString, Entry> all = entries(folder, library);
-    all.insert(copy.fileName(), Entry { clean(documentPath), QByteArray() });
-    return write(folder, all, library);
+    const QString folder = copy.absolutePath(), path = indexPath(folder);
+    const Entry entry { clean(documentPath), QByteArray() };
+    const QMutexLocker locker(&lock());
+    Read& read = current(folder, library);
+    if (read.stamp.isNull() || read.stamp.size <= 0) {
+        QMap<QString, Entry> all = read.entries;
+        all.insert(copy.fileName(), entry);
+        return write(folder, all, library);
+    }
+    // The notes as they stand are copied by the system, this one added
+    // after them; the index is replaced whole, as every user file is, and
+    // only while it is the one read.
+    QByteArray line = read.endsLine ? QByteArray() : QByteArray("\n");
+    line += QFile::encodeName(copy.fileName()).toPercentEncoding() + ' ' + stored(documentPath, library) + '\n';
+    UserFile::Kept kept;
+    kept.bytes = read.stamp.size;
+    kept.stamp = read.stamp;
+    bool given = false;
+    const UserFile::Result written = UserFile::writePieces(
+        path, [&](QByteArray& piece) { piece = line; return !std::exchange(given, true); }, UserFile::CreateFolder, kept, read.stamp);
+    const quint64 count = ++writes;
+    if (written.keptStale || (!written && written.replacedChanged)) {
+        // Changed since it was read: read again and written whole.
+        QMap<QString, Entry> all = current(folder, library).entries;
+        all.insert(copy.fileName(), entry);
+        return write(folder, all, library);
+    }
+    if (!written) {
+        logWarning(lcEditor) << "cannot note which document" << copyPath << "is of:" << written.error;
+        return false;
+    }
+    read.stamp = written.stamp;
+    read.writes = count;
+    read.endsLine = true;
+    read.entries.insert(copy.fileName(), entry);
+    return true;
+}
+
+bool CopyRecords::tidy(const QString& folder, const QString& library)
+{
+    return !QFileInfo::exists(indexPath(folder)) || write(folder, entries(folder, library), library);
 }
 
 QString CopyRecords::sourceOf(const QString& copyPath, const QString& library, bool* deleted)

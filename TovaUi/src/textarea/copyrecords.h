@@ -2,6 +2,7 @@
 #define COPYRECORDS_H
 
 #include <QMap>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 
@@ -15,7 +16,9 @@
 // the program are marked with that deletion: they stay its own, not those
 // of a document later at its path, until they are restored there. Copies
 // made before there was an index have no entry: their name is all that is
-// known of them.
+// known of them. A new copy's note is added at the end of the index (the
+// rest copied by the system, not read again): a keep costs what it adds,
+// however many copies there are; the last note of a name is the one read.
 class CopyRecords
 {
 public:
@@ -28,6 +31,8 @@ public:
     static bool note(const QString& copyPath, const QString& documentPath, const QString& library);
     // Every noted copy of folder: its file name and its document's path.
     static QMap<QString, QString> read(const QString& folder, const QString& library);
+    // The notes of copies that are gone (pruned) go.
+    static bool tidy(const QString& folder, const QString& library);
     // The document a copy was noted for; empty when it has no entry.
     // deleted: whether that document was deleted in the program since.
     static QString sourceOf(const QString& copyPath, const QString& library, bool* deleted = nullptr);
@@ -49,6 +54,11 @@ private:
         QString path;
         QByteArray deletion; // empty: not deleted; else which deletion
     };
+    struct Read;
+    // The index of folder as read or written here last, read again when it
+    // changed since; the caller holds lock().
+    static Read& current(const QString& folder, const QString& library);
+    static QMutex& lock();
     static QMap<QString, Entry> entries(const QString& folder, const QString& library);
     static bool write(const QString& folder, const QMap<QString, Entry>& entries, const QString& library);
 };
