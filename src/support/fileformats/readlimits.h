@@ -62,9 +62,13 @@ public:
     bool addParagraph(bool previousEmpty = false);
     // Tables, each nested one with its own count, and their cells; a cell
     // closes with its last paragraph, `lastEmpty` when that holds nothing.
+    // A cell opens on a paragraph still empty (`onEmpty`: the document's
+    // first, or one a reader opened ahead) whose text, if it comes, is the
+    // cell's. A cell outside any table is no table's: its empty paragraphs
+    // are bare ones.
     void enterTable();
     bool leaveTable();
-    void enterCell() { m_blockInCell = false; }
+    void enterCell(bool onEmpty) { m_blockInCell = onEmpty && !m_lastCounted; }
     bool closeCell(bool lastEmpty);
     // Characters of markup read (unpacked XML, text included), and markup
     // ahead of its text (ReadLimits::markupAhead).
@@ -110,8 +114,8 @@ private:
     std::vector<OpenTable> m_tables;
     // The waiting empty cells of all open tables.
     qint64 m_emptyCells = 0;
-    // A paragraph begun since the last cell opened or closed; the last
-    // paragraph counted by its cell already.
+    // The paragraph being read is the open cell's; it was counted by its
+    // cell already.
     bool m_blockInCell = false;
     bool m_lastCounted = false;
     qint64 m_markup = 0;
