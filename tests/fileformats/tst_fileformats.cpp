@@ -323,7 +323,8 @@ public:
     {
         std::vector<Shape> items;
         for (int n = 1 + m_random.bounded(8); n > 0; --n) {
-            const int kind = m_random.bounded(9);
+            // Half the documents start with a table.
+            const int kind = items.empty() && m_random.bounded(2) ? 5 : m_random.bounded(9);
             if (kind < 3) {
                 items.push_back(paragraph(100));
             } else if (kind < 5) {
@@ -349,10 +350,10 @@ private:
     Shape table(int depth, bool bare = false)
     {
         static const int textPercents[] = {0, 0, 3, 30, 100};
-        const int textPercent = textPercents[m_random.bounded(5)];
-        const int heading = m_random.bounded(6); // 0: a heading row, 1: a title cell
+        const int heading = m_random.bounded(6); // 0: a heading row, 1: a title cell over a blank form
+        const int textPercent = heading == 1 ? 0 : textPercents[m_random.bounded(5)];
         const bool late = m_random.bounded(4) == 0;
-        const int columns = 1 + m_random.bounded(5), rows = 1 + m_random.bounded(m_random.bounded(4) ? 6 : 45);
+        const int columns = 1 + m_random.bounded(5), rows = 1 + m_random.bounded(m_random.bounded(4) && heading != 1 ? 6 : 45);
         Shape shape;
         shape.table = true;
         shape.bare = bare;
@@ -1665,6 +1666,12 @@ private slots:
         QTest::newRow("300 000 one-cell tables, odt") << odt((odtCell + "<text:p/>" + odtCellEnd).repeated(300000)) << QByteArray() << 1000000 << empty << flood(1) << QString();
         QTest::newRow("300 000 one-cell tables, docx") << docx(text + QByteArray("<w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>").repeated(300000)) << QByteArray() << 1000000 << empty << flood(1) << QString();
         QTest::newRow("300 000 one-cell rows, rtf") << "{\\rtf1\\ansi x\\par" + QByteArray("\\trowd\\cellx1000 \\cell\\row").repeated(300000) + "}" << QByteArray() << 1000000 << empty << cellsAhead << "rtf";
+        QTest::newRow("100 000 nested cells of no row, rtf") << "{\\rtf1\\ansi x\\par" + QByteArray("\\nestcell").repeated(100000) + "}" << QByteArray() << 1000000 << empty << flood(1) << "rtf";
+        // Each of 10 000 tables back to back, with only a \pard between, holds text in its first cell, which
+        // forgives its three empty ones and licenses four bare paragraphs: 40 000 beyond the 32 768 allowed.
+        QTest::newRow("10 000 tables back to back, then the bare paragraphs they license, rtf") << "{\\rtf1\\ansi "
+            + QByteArray("\\trowd\\cellx1000\\cellx2000\\cellx3000\\cellx4000 \\pard\\intbl a\\cell\\cell\\cell\\cell\\row\\pard").repeated(10000)
+            + QByteArray("\\par ").repeated(60000) + "}" << QByteArray() << 1000000 << QString() << 100000 << "rtf";
         // A table whose text comes last reads whole; empty tables nested in a filled one's cell are a flood.
         const QByteArray odtEmpty = "<table:table-cell><text:p/></table:table-cell>", docxEmpty = "<w:tc><w:p/></w:tc>";
         const QByteArray odtTable = "<table:table table:name=\"L\"><table:table-column table:number-columns-repeated=\"40\"/>";

@@ -40,7 +40,8 @@ struct ReadLimits {
     // bounds allow, wherever its text sits; nor is it a paragraph with text,
     // so it licenses no empty paragraph outside its table. Further empty
     // paragraphs of a cell count as empty paragraphs, and so do the empty
-    // cells of a table (a nested one on its own) that closes without text.
+    // cells of a table (a nested one on its own) that closes without text
+    // and those of cells outside any table.
     qint64 emptyParagraphAllowance = 32768;
     qint64 emptyParagraphsPerParagraph = 4;
     // Empty cells open tables may hold before their first text, four times
@@ -70,6 +71,9 @@ public:
     bool leaveTable();
     void enterCell(bool onEmpty) { m_blockInCell = onEmpty && !m_lastCounted; }
     bool closeCell(bool lastEmpty);
+    // The paragraph being read was counted by the cell that closed with it
+    // (then no cell opens on it, and a reader need not look at it).
+    bool lastCounted() const { return m_lastCounted; }
     // Characters of markup read (unpacked XML, text included), and markup
     // ahead of its text (ReadLimits::markupAhead).
     bool addMarkup(qint64 count);
