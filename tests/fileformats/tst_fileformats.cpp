@@ -302,16 +302,18 @@ const QStringList& readerTypes()
 
 // A paragraph, with text or empty, or a table, for the randomised run of
 // table shapes. A cell holds paragraphs and at most one nested table, before
-// its last paragraph, as word processors save them.
+// its last paragraph, as word processors save them. The cells of a `bare`
+// table stand in no table (nor RTF row).
 struct Shape {
-    bool table = false;
+    bool table = false, bare = false;
     QString text;
     std::vector<std::vector<std::vector<Shape>>> rows;
 };
 
 // Shapes drawn around the bound the limits set: tables empty, with a
-// heading row, with late or scattered text, nested, and bare paragraphs
-// before, inside and after them, now and then a flood.
+// heading row or a title cell, with late or scattered text, nested, cells
+// outside tables, and bare paragraphs before, inside and after them, now and
+// then a flood.
 class ShapeDrawer
 {
 public:
@@ -321,14 +323,15 @@ public:
     {
         std::vector<Shape> items;
         for (int n = 1 + m_random.bounded(8); n > 0; --n) {
-            const int kind = m_random.bounded(8);
+            // Half the documents start with a table.
+            const int kind = items.empty() && m_random.bounded(2) ? 5 : m_random.bounded(9);
             if (kind < 3) {
                 items.push_back(paragraph(100));
             } else if (kind < 5) {
                 const int bare = kind == 3 ? 1 + m_random.bounded(8) : 10 + m_random.bounded(120);
                 items.insert(items.end(), bare, Shape());
             } else {
-                items.push_back(table(0));
+                items.push_back(table(0, kind == 8));
                 items.push_back(paragraph(50)); // what ends an RTF table
             }
         }
@@ -344,14 +347,16 @@ private:
         return shape;
     }
 
-    Shape table(int depth)
+    Shape table(int depth, bool bare = false)
     {
         static const int textPercents[] = {0, 0, 3, 30, 100};
-        const int textPercent = textPercents[m_random.bounded(5)];
-        const bool heading = m_random.bounded(4) == 0, late = m_random.bounded(4) == 0;
-        const int columns = 1 + m_random.bounded(5), rows = 1 + m_random.bounded(m_random.bounded(4) ? 6 : 45);
+        const int heading = m_random.bounded(6); // 0: a heading row, 1: a title cell over a blank form
+        const int textPercent = heading == 1 ? 0 : textPercents[m_random.bounded(5)];
+        const bool late = m_random.bounded(4) == 0;
+        const int columns = 1 + m_random.bounded(5), rows = 1 + m_random.bounded(m_random.bounded(4) && heading != 1 ? 6 : 45);
         Shape shape;
         shape.table = true;
+        shape.bare = bare;
         for (int r = 0; r < rows; ++r) {
             shape.rows.emplace_back();
             for (int c = 0; c < columns; ++c) {
@@ -359,9 +364,10 @@ private:
                 const int kind = m_random.bounded(10);
                 if (kind == 7)
                     cell.insert(cell.end(), 1 + m_random.bounded(m_random.bounded(6) ? 3 : 80), paragraph(textPercent));
-                else if (kind == 8 && depth == 0)
+                else if (kind == 8 && depth == 0 && !bare)
                     cell.push_back(table(1));
-                cell.push_back(paragraph((heading && r == 0) || (late && r == rows - 1 && c == columns - 1) ? 100 : textPercent));
+                const bool filled = (r == 0 && heading == 0) || (r == 0 && c == 0 && heading == 1) || (late && r == rows - 1 && c == columns - 1);
+                cell.push_back(paragraph(filled ? 100 : textPercent));
                 shape.rows.back().push_back(cell);
             }
         }
@@ -376,7 +382,8 @@ private:
 // paragraph with text licenses four empty ones beyond the allowance; an empty
 // cell waits while its table (and every table around it) has no text yet, is
 // forgiven once text comes, and counts as an empty paragraph if its table
-// closes without; every other empty paragraph counts as it comes. `over` is
+// closes without; every other empty paragraph counts as it comes, those of
+// cells outside any table too. `over` is
 // the most the empty paragraphs ever stood beyond what was allowed, `ahead`
 // the most cells ever waited, and `paragraphs` the paragraphs read by the
 // time either first passed its bound by the margin.
@@ -399,7 +406,11 @@ struct EmptyParagraphRule {
     {
         for (std::size_t i = 0; i < items.size(); ++i) {
             const Shape& item = items[i];
-            if (item.table) {
+            if (item.bare) {
+                for (const auto& row : item.rows)
+                    for (const auto& cellItems : row)
+                        walk(cellItems, false, out);
+            } else if (item.table) {
                 open.push_back({0, false});
                 for (const auto& row : item.rows)
                     for (const auto& cellItems : row)
@@ -448,8 +459,8 @@ QByteArray shapeMarkup(const std::vector<Shape>& items, const QString& type)
             // An RTF table ends with the paragraph after it, a nested one with its cell.
             QByteArray tableStart, rowStart, cellStart, cellEnd, rowEnd, tableEnd;
             if (rtf) {
-                rowStart = depth ? QByteArray() : cellx + ' ';
-                rowEnd = depth ? "{\\*\\nesttableprops" + cellx + "\\nestrow}" : QByteArray("\\row ");
+                rowStart = depth || item.bare ? QByteArray() : cellx + ' ';
+                rowEnd = item.bare ? QByteArray() : depth ? "{\\*\\nesttableprops" + cellx + "\\nestrow}" : QByteArray("\\row ");
             } else if (word) {
                 tableStart = "<w:tbl>", rowStart = "<w:tr>", cellStart = "<w:tc>", cellEnd = "</w:tc>", rowEnd = "</w:tr>", tableEnd = "</w:tbl>";
             } else {
@@ -457,6 +468,8 @@ QByteArray shapeMarkup(const std::vector<Shape>& items, const QString& type)
                 rowStart = "<table:table-row>", cellStart = "<table:table-cell>", cellEnd = "</table:table-cell>";
                 rowEnd = "</table:table-row>", tableEnd = "</table:table>";
             }
+            if (item.bare)
+                tableStart = tableEnd = QByteArray();
             out += tableStart;
             for (const auto& row : item.rows) {
                 out += rowStart;
@@ -1653,6 +1666,12 @@ private slots:
         QTest::newRow("300 000 one-cell tables, odt") << odt((odtCell + "<text:p/>" + odtCellEnd).repeated(300000)) << QByteArray() << 1000000 << empty << flood(1) << QString();
         QTest::newRow("300 000 one-cell tables, docx") << docx(text + QByteArray("<w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>").repeated(300000)) << QByteArray() << 1000000 << empty << flood(1) << QString();
         QTest::newRow("300 000 one-cell rows, rtf") << "{\\rtf1\\ansi x\\par" + QByteArray("\\trowd\\cellx1000 \\cell\\row").repeated(300000) + "}" << QByteArray() << 1000000 << empty << cellsAhead << "rtf";
+        QTest::newRow("100 000 nested cells of no row, rtf") << "{\\rtf1\\ansi x\\par" + QByteArray("\\nestcell").repeated(100000) + "}" << QByteArray() << 1000000 << empty << flood(1) << "rtf";
+        // Each of 10 000 tables back to back, with only a \pard between, holds text in its first cell, which
+        // forgives its three empty ones and licenses four bare paragraphs: 40 000 beyond the 32 768 allowed.
+        QTest::newRow("10 000 tables back to back, then the bare paragraphs they license, rtf") << "{\\rtf1\\ansi "
+            + QByteArray("\\trowd\\cellx1000\\cellx2000\\cellx3000\\cellx4000 \\pard\\intbl a\\cell\\cell\\cell\\cell\\row\\pard").repeated(10000)
+            + QByteArray("\\par ").repeated(60000) + "}" << QByteArray() << 1000000 << QString() << 100000 << "rtf";
         // A table whose text comes last reads whole; empty tables nested in a filled one's cell are a flood.
         const QByteArray odtEmpty = "<table:table-cell><text:p/></table:table-cell>", docxEmpty = "<w:tc><w:p/></w:tc>";
         const QByteArray odtTable = "<table:table table:name=\"L\"><table:table-column table:number-columns-repeated=\"40\"/>";
@@ -1681,14 +1700,32 @@ private slots:
         table.table = true;
         table.rows.assign(131072 / 32, std::vector<std::vector<Shape>>(32, std::vector<Shape>(1)));
         table.rows.back().back().back().text = line.text = QStringLiteral("x");
-        for (const QString type : {"docx", "odt", "rtf"}) {
+        // A cell outside any table is no table's, nor is its empty paragraph
+        // forgiven; a blank form whose only text is its title cell reads whole,
+        // also at the start of a document.
+        Shape cell, form;
+        cell.table = cell.bare = form.table = true;
+        cell.rows.assign(1, std::vector<std::vector<Shape>>(1, std::vector<Shape>(1)));
+        form.rows.assign(9000, std::vector<std::vector<Shape>>(4, std::vector<Shape>(1)));
+        form.rows.front().front().front().text = QStringLiteral("Attendance sheet");
+        for (const QString& type : readerTypes()) {
             const QByteArray start = shapeMarkup({line}, type), tables = shapeMarkup({table, Shape()}, type), bare = shapeMarkup({Shape()}, type);
+            const QByteArray cells = shapeMarkup({cell}, type);
+            const QString typeForm = type == QLatin1String("rtf") || type == QLatin1String("fodt") ? type : QString();
             for (const int count : {2, 7}) {
                 const int bareOnes = count == 2 ? 300000 : 400000;
-                QTest::addRow("%d tables of 131 071 empty cells and one with text, then %d bare, %s", count, bareOnes, qPrintable(type))
-                    << typeFile(start + tables.repeated(count) + bare.repeated(bareOnes), type) << typeFile(start + tables.repeated(count), type)
-                    << 1000000 << empty << flood(1 + count, count * 131071) << (type == QLatin1String("rtf") ? type : QString());
+                if (type != QLatin1String("fodt"))
+                    QTest::addRow("%d tables of 131 071 empty cells and one with text, then %d bare, %s", count, bareOnes, qPrintable(type))
+                        << typeFile(start + tables.repeated(count) + bare.repeated(bareOnes), type) << typeFile(start + tables.repeated(count), type)
+                        << 1000000 << empty << flood(1 + count, count * 131071) << typeForm;
             }
+            QTest::addRow("2 tables of 131 071 empty cells and one with text, then 300 000 cells of no table, %s", qPrintable(type))
+                << typeFile(start + tables.repeated(2) + cells.repeated(300000), type) << typeFile(start + tables.repeated(2), type)
+                << 1000000 << empty << flood(3, 2 * 131071) << typeForm;
+            QTest::addRow("100 000 cells of no table, %s", qPrintable(type)) << typeFile(start + cells.repeated(100000), type) << QByteArray()
+                << 1000000 << empty << flood(1) << typeForm;
+            QTest::addRow("a blank form of 9 000 by 4 with a title cell at the start, %s", qPrintable(type))
+                << typeFile(shapeMarkup({form, Shape()}, type), type) << QByteArray() << 1000000 << QString() << 36001 << typeForm;
         }
     }
 

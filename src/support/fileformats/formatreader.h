@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTextBlock>
 #include <QTextCursor>
 
 class QIODevice;
@@ -65,7 +66,7 @@ protected:
     // Tables and their cells around the reading point, for the meter.
     void enterTable() { m_meter.enterTable(); }
     void leaveTable() { m_meter.leaveTable(); }
-    void enterCell() { m_meter.enterCell(); }
+    void enterCell() { m_meter.enterCell(!m_meter.lastCounted() && m_cursor.block().length() <= 1); }
     bool leaveCell();
 
     // A style based on another: the base's formats with the style's own

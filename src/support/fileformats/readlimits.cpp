@@ -111,7 +111,9 @@ bool ReadMeter::closeCell(bool lastEmpty)
         tableHasText();
         return true;
     }
-    if (m_tables.empty() || m_tables.back().hasText)
+    if (m_tables.empty())
+        return addEmptyParagraph();
+    if (m_tables.back().hasText)
         return true;
     ++m_tables.back().emptyCells;
     if (++m_emptyCells > m_limits.emptyCellsAhead)

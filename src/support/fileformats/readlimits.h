@@ -40,7 +40,8 @@ struct ReadLimits {
     // bounds allow, wherever its text sits; nor is it a paragraph with text,
     // so it licenses no empty paragraph outside its table. Further empty
     // paragraphs of a cell count as empty paragraphs, and so do the empty
-    // cells of a table (a nested one on its own) that closes without text.
+    // cells of a table (a nested one on its own) that closes without text
+    // and those of cells outside any table.
     qint64 emptyParagraphAllowance = 32768;
     qint64 emptyParagraphsPerParagraph = 4;
     // Empty cells open tables may hold before their first text, four times
@@ -62,10 +63,17 @@ public:
     bool addParagraph(bool previousEmpty = false);
     // Tables, each nested one with its own count, and their cells; a cell
     // closes with its last paragraph, `lastEmpty` when that holds nothing.
+    // A cell opens on a paragraph still empty (`onEmpty`: the document's
+    // first, or one a reader opened ahead) whose text, if it comes, is the
+    // cell's. A cell outside any table is no table's: its empty paragraphs
+    // are bare ones.
     void enterTable();
     bool leaveTable();
-    void enterCell() { m_blockInCell = false; }
+    void enterCell(bool onEmpty) { m_blockInCell = onEmpty && !m_lastCounted; }
     bool closeCell(bool lastEmpty);
+    // The paragraph being read was counted by the cell that closed with it
+    // (then no cell opens on it, and a reader need not look at it).
+    bool lastCounted() const { return m_lastCounted; }
     // Characters of markup read (unpacked XML, text included), and markup
     // ahead of its text (ReadLimits::markupAhead).
     bool addMarkup(qint64 count);
@@ -110,8 +118,8 @@ private:
     std::vector<OpenTable> m_tables;
     // The waiting empty cells of all open tables.
     qint64 m_emptyCells = 0;
-    // A paragraph begun since the last cell opened or closed; the last
-    // paragraph counted by its cell already.
+    // The paragraph being read is the open cell's; it was counted by its
+    // cell already.
     bool m_blockInCell = false;
     bool m_lastCounted = false;
     qint64 m_markup = 0;

@@ -341,7 +341,7 @@ void RtfReader::startRow(int)
         m_meter.enterTable();
     m_inTable = true;
     m_rowEnded = false;
-    m_meter.enterCell();
+    m_meter.enterCell(m_cursor.block().length() <= 1 && m_pendingText.isEmpty());
 }
 
 void RtfReader::endCell(int value)
@@ -350,11 +350,14 @@ void RtfReader::endCell(int value)
     finishCell(value);
 }
 
+// A nested cell opens a table only inside a row of one; outside, it is a
+// cell of no table.
 void RtfReader::endNestedCell(int)
 {
-    if (!m_inNestedTable)
+    if (!m_inNestedTable && m_inTable) {
         m_meter.enterTable();
-    m_inNestedTable = true;
+        m_inNestedTable = true;
+    }
     finishCell(0);
 }
 
