@@ -23,6 +23,7 @@
 #include <QClipboard>
 #include <QEventLoop>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTextBlock>
@@ -782,6 +783,10 @@ private slots:
         for (WordsTypeClass* shown : { counts, fedCounts })
             QCOMPARE(QVector<int>({ shown->All(), shown->Chars(), shown->Words(), shown->Paragraphs() }),
                      QVector<int>({ want.all(), want.Chars, want.Words, want.Paragraphs }));
+        // A whole text handed to the counter is split as the document splits it ("\r\n" one line end).
+        handler->counter()->setAllText(QString(file).replace(QLatin1Char('\n'), QLatin1String("\r\n")));
+        QVERIFY(settle(handler));
+        QCOMPARE(handler->counter()->total().Paragraphs, recount(file.split(QRegularExpression(QStringLiteral("[\n\\x{2029}]")))).Paragraphs);
     }
 
     // A whole text counted (a book just opened) is handed over at once, not

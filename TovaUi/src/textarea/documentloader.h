@@ -38,7 +38,10 @@ public:
     bool loadText(const QUrl& url, bool inSteps = false);
     // The local file again (written by another program), read while the
     // writer types on. Once it is in, the writer's place is carried into it
-    // line by line (LinePlaces), and with it the writer's run of unsaved
+    // line by line (LinePlaces) from the version in which the writer last
+    // put it, so versions other programs wrote on the way (an emptied or
+    // half-written file, a shortened line) change nothing once the file is
+    // back; and with the place goes the writer's run of unsaved
     // typing there (also what an earlier reload carried, and keys typed
     // while the file was read); other unsaved edits go to the history,
     // told. Saved text is the file's: nothing of it is carried. A file that
