@@ -153,7 +153,9 @@ void LumoCounter::setList(const QStringList& list, bool flag, bool rebase)
 
 void LumoCounter::setAllText(const QString& text)
 {
-    setList(text.split(QRegularExpression(QStringLiteral("[\r\n]"))));
+    // Lines as the document splits them: "\r\n" is one line end, and a
+    // paragraph separator is one as a line feed is.
+    setList(text.split(QRegularExpression(QStringLiteral("\r\n|[\r\n\\x{2029}]"))));
 }
 
 void LumoCounter::remove(int line) { queueLine(RemoveType, QString(), line, false); }

@@ -23,6 +23,7 @@
 #include <QClipboard>
 #include <QEventLoop>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTextBlock>
@@ -757,18 +758,35 @@ private slots:
         handler->exit();
     }
 
-    // A paragraph separator read from a file is the line break it is, and counts as one.
+    // A paragraph separator read from a file is the line break it is, and counts as one, also at the end: the
+    // page's counts are those of the text with line feeds.
+    void keptParagraphSeparatorCountsAsABreak_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addRow("between lines") << QStringLiteral("第1章 甲\u2029乙丙 ab\n第2章 丁");
+        QTest::addRow("at the end") << QStringLiteral("x\u2029");
+        QTest::addRow("at the end, after a line feed") << QStringLiteral("第1章 甲\n乙\u2029");
+    }
+
     void keptParagraphSeparatorCountsAsABreak()
     {
-        EditorPage page;
-        CountHandler* handler = openBook(page, QStringLiteral("第1章 甲\u2029乙丙 ab\n第2章 丁"));
-        QVERIFY(handler);
+        QFETCH(QString, file);
+        EditorPage page, fed;
+        CountHandler* handler = openBook(page, file);
+        CountHandler* withFeeds = openBook(fed, QString(file).replace(QChar(0x2029), QLatin1Char('\n')));
+        QVERIFY(handler && withFeeds);
         WordsTypeClass* counts = data::instance()->wordCountModel()->countClass(handler->fileName());
+        WordsTypeClass* fedCounts = data::instance()->wordCountModel()->countClass(withFeeds->fileName());
         const QString text = documentLines(*page.document->property("allTextDocument").value<QTextDocument*>()).join('\n');
-        QVERIFY(text.startsWith(QStringLiteral("第1章 甲\n乙丙 ab\n")));
+        QCOMPARE(text, documentLines(*fed.document->property("allTextDocument").value<QTextDocument*>()).join('\n'));
         const wordsType want = recount(text.split('\n'));
-        QCOMPARE(QVector<int>({ counts->All(), counts->Chars(), counts->Words(), counts->Paragraphs() }),
-                 QVector<int>({ want.all(), want.Chars, want.Words, want.Paragraphs }));
+        for (WordsTypeClass* shown : { counts, fedCounts })
+            QCOMPARE(QVector<int>({ shown->All(), shown->Chars(), shown->Words(), shown->Paragraphs() }),
+                     QVector<int>({ want.all(), want.Chars, want.Words, want.Paragraphs }));
+        // A whole text handed to the counter is split as the document splits it ("\r\n" one line end).
+        handler->counter()->setAllText(QString(file).replace(QLatin1Char('\n'), QLatin1String("\r\n")));
+        QVERIFY(settle(handler));
+        QCOMPARE(handler->counter()->total().Paragraphs, recount(file.split(QRegularExpression(QStringLiteral("[\n\\x{2029}]")))).Paragraphs);
     }
 
     // A whole text counted (a book just opened) is handed over at once, not

@@ -1131,6 +1131,56 @@ private slots:
                     && saved.size() >= before.size() + file.size() - head,
                 qPrintable(where + QStringLiteral(": ") + QString::fromLatin1(saved.toUtf8().toPercentEncoding())));
         }
+        // Round trips: the file emptied, half written, the writer's line shortened or another line changed, one to
+        // three times, then the book written back, the writer idle between (with unsaved typing or none). The place
+        // is back where it was: the keys typed next stand there, and nothing else changes.
+        for (quint32 seed = 1; seed <= quint32(environmentNumber("PENLARK_RELOAD_SEEDS", 200)) / 2; ++seed) {
+            QRandomGenerator random(seed + 500);
+            QStringList lines;
+            for (int i = random.bounded(1, 12); i > 0; --i)
+                lines << QStringLiteral("　　第%1行").arg(lines.size()) + QString(random.bounded(6), QChar(0x5c71));
+            const QString book = lines.join(QLatin1Char('\n')) + (random.bounded(2) ? QStringLiteral("\n") : QString());
+            const QString path = m_folder + QStringLiteral("/trip%1.txt").arg(seed), where = QStringLiteral("trip seed %1").arg(seed);
+            QVERIFY(page.open(&m_engine, path, book));
+            const int writer = random.bounded(lines.size()), column = random.bounded(2) ? lines.at(writer).size() : random.bounded(lines.at(writer).size() + 1);
+            const int at = QStringList(lines.mid(0, writer)).join(QLatin1Char('\n')).size() + (writer ? 1 : 0) + column;
+            QVERIFY(QMetaObject::invokeMethod(page.document, "gotoPostionByAll", Q_ARG(int, at)));
+            const QString own = random.bounded(2) ? QStringLiteral("Qu") : QString();
+            type(own.toLatin1().constData());
+            // Shown: the file's text, with the writer's run in it, on a line of its own or not.
+            const auto shows = [&](const QString& file) {
+                QString text = page.document->property("allText").toString();
+                const int run = own.isEmpty() ? -1 : text.indexOf(own);
+                if (run >= 0)
+                    text.remove(run, own.size());
+                return text == file || (file.isEmpty() && text == QStringLiteral("　　"))
+                    || (run >= 0 && text.mid(run, 1) == QStringLiteral("\n") && text.remove(run, 1) == file)
+                    || (run > 0 && text.mid(run - 1, 1) == QStringLiteral("\n") && text.remove(run - 1, 1) == file);
+            };
+            QStringList versions;
+            for (int step = random.bounded(1, 4); step > 0; --step) {
+                QStringList changed = lines;
+                const int kind = random.bounded(4);
+                if (kind == 2)
+                    changed[writer] = changed.at(writer).left(random.bounded(changed.at(writer).size() + 1));
+                else if (kind == 3)
+                    changed[random.bounded(changed.size())] = QStringLiteral("改%1").arg(step);
+                const QString whole = changed.join(QLatin1Char('\n'));
+                QString version = kind == 0 ? QString() : kind == 1 ? whole.left(random.bounded(whole.size())) : whole;
+                if (version == book || version == versions.value(versions.size() - 1, book)) // each a change
+                    version += QStringLiteral("改%1").arg(step);
+                versions << version;
+            }
+            versions << book;
+            for (const QString& version : qAsConst(versions)) {
+                QSaveFile outside(path);
+                QVERIFY(outside.open(QIODevice::WriteOnly) && outside.write(version.toUtf8()) >= 0 && outside.commit());
+                QVERIFY2(QTest::qWaitFor([&] { return shows(version); }, 5000), qPrintable(where + QStringLiteral(": ") + version));
+            }
+            type("Mk");
+            QVERIFY(QMetaObject::invokeMethod(page.document, "save"));
+            QCOMPARE(QString::fromUtf8(readTestFile(path)), QString(book).insert(at, own + QStringLiteral("Mk")));
+        }
         // Then at a writer's pace: words typed at the end of the book with spaces, pauses, saves and now and then an
         // Enter, while another program changes the lines before the writer's every 0.5 to 2 s (never one holding the
         // writer's words). Every word is whole, in order, in the chapter, and so is every other line of the other

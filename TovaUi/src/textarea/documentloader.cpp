@@ -72,7 +72,8 @@ TextFileForm::Read documentText(const QByteArray& bytes, bool endLastLine = true
 {
     TextFileForm::Read read = TextFileForm::read(bytes);
     QString& text = read.text;
-    if (endLastLine && !text.isEmpty() && !text.endsWith(QLatin1Char('\n')) && !text.endsWith(QLatin1Char('\r')))
+    if (endLastLine && !text.isEmpty() && !text.endsWith(QLatin1Char('\n')) && !text.endsWith(QLatin1Char('\r'))
+        && !text.endsWith(QChar::ParagraphSeparator))
         text += QLatin1Char('\n');
     return read;
 }
@@ -475,6 +476,13 @@ void DocumentLoader::textRead(const Load& load, const DocumentRead& read)
         if (copied)
             file->keptAsItIs();
     }
+    if (reload)
+        m_origin.left = { m_parts.whole->revision(), m_parts.selection->whole().cursor, m_typed.from, m_typed.to };
+}
+
+bool DocumentLoader::Origin::Left::operator==(const Left& other) const
+{
+    return revision == other.revision && cursor == other.cursor && from == other.from && to == other.to;
 }
 
 bool DocumentLoader::carryWriter(const Load& load, const TextFileForm& form, QString* text, int* cursorAt, LineToMake* line)
@@ -488,7 +496,12 @@ bool DocumentLoader::carryWriter(const Load& load, const TextFileForm& form, QSt
     const TypedRun typed = own ? m_typed : TypedRun();
     const QString run = now.mid(typed.from, typed.to - typed.from);
     now.remove(typed.from, run.size());
-    const LinePlaces::Place place = LinePlaces(now, withLineFeeds(*text)).place(run.isEmpty() ? cursor : typed.from);
+    // Untouched since the last reload, the place is carried from where the
+    // writer put it, not from the versions other programs wrote meanwhile.
+    const Origin::Left left { m_parts.whole->revision(), cursor, m_typed.from, m_typed.to };
+    if (!(m_origin.left == left))
+        m_origin = { now, run.isEmpty() ? cursor : typed.from, {} };
+    const LinePlaces::Place place = LinePlaces(m_origin.text, withLineFeeds(*text)).place(m_origin.at);
     *cursorAt = place.at;
     // Keys typed while the file was read, not all in the run: the text as
     // the writer had it goes to the history, and the notice names it.

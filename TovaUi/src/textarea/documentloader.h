@@ -38,7 +38,10 @@ public:
     bool loadText(const QUrl& url, bool inSteps = false);
     // The local file again (written by another program), read while the
     // writer types on. Once it is in, the writer's place is carried into it
-    // line by line (LinePlaces), and with it the writer's run of unsaved
+    // line by line (LinePlaces) from the version in which the writer last
+    // put it, so versions other programs wrote on the way (an emptied or
+    // half-written file, a shortened line) change nothing once the file is
+    // back; and with the place goes the writer's run of unsaved
     // typing there (also what an earlier reload carried, and keys typed
     // while the file was read); other unsaved edits go to the history,
     // told. Saved text is the file's: nothing of it is carried. A file that
@@ -119,6 +122,21 @@ private:
         bool inFront = false;
         quint64 revision = 0;
     };
+    // The version of the text (without the run carried) in which the writer
+    // last put the place, and the place there; and how the last reload left
+    // the text, the cursor and the run: while they stay so, the writer has
+    // not acted, and each further reload carries the place from there.
+    struct Origin {
+        QString text;
+        int at = 0;
+        struct Left {
+            quint64 revision = 0;
+            int cursor = -1;
+            int from = 0;
+            int to = 0;
+            bool operator==(const Left& other) const;
+        } left;
+    };
     // Carries the writer's place and run of typing into text, another
     // program's version (a reload); true when it holds typing of the
     // writer's that the file has not got; line: where keys make a line.
@@ -144,6 +162,7 @@ private:
     TypedRun m_typed;
     TypedRun m_carried; // by the reload being put in
     LineToMake m_lineToMake;
+    Origin m_origin;
     QUrl m_earlyUrl;
     QFuture<DocumentRead> m_early;
 };

@@ -600,6 +600,13 @@ TestCase {
             { tag: "the writer's line rewritten", how: "own line", change: "sed -i 's/第5行，山河远阔/第5行，江山如画/' \"$1\"", mid: true },
             { tag: "the writer's line rewritten, unsaved typing in it", how: "own line", change: "sed -i 's/第5行，山河远阔/第5行，江山如画/' \"$1\"", mid: true, unsaved: true },
             { tag: "the writer's line deleted, nothing unsaved", how: "own line", change: "sed -i '/第5行/d' \"$1\"", gone: true },
+            // Through a version another program wrote on the way and back (the writer idle): the place where it was.
+            { tag: "the file emptied, then written back", how: "own line", change: "cp \"$1\" \"$1.s\" && : >\"$1\"", back: "cat \"$1.s\" >\"$1\"", mid: true },
+            { tag: "the file emptied, then written back, unsaved typing", how: "own line", change: "cp \"$1\" \"$1.s\" && : >\"$1\"", back: "cat \"$1.s\" >\"$1\"", mid: true, unsaved: true },
+            { tag: "one line written, then the rest", how: "own line", change: "cp \"$1\" \"$1.s\" && head -n 1 \"$1.s\" >\"$1\"", back: "cat \"$1.s\" >\"$1\"", mid: true, unsaved: true },
+            { tag: "git stash then pop twice, the word before the line's last", how: "own line", change: "git stash -q", back: "git stash pop -q", saved: true, last: true, twice: true },
+            { tag: "the writer's line shortened, then undone by a rename", how: "own line", mid: true,
+              change: "cp \"$1\" \"$1.s\" && sed 's/第5行，山河远阔，人间烟火。/第5/' \"$1\" >\"$1.t\" && mv \"$1.t\" \"$1\"", back: "cp \"$1.s\" \"$1.t\" && mv \"$1.t\" \"$1\"" },
             // Saved text another program removed stays removed, whatever comes while its version is read.
             { tag: "saved typing removed, keys during the reload", how: "removed while held", keys: "type" },
             { tag: "saved typing removed, a paste during the reload", how: "removed while held", keys: "paste" },
@@ -703,7 +710,7 @@ TestCase {
             // Typed at a line's end (or mid-line) and saved or not, another program's command; the next keys stay in
             // the changed line's successor, and the file gains no line of the writer's but theirs.
             var book = fixture.book(20), lines = book.split("\n"), line = data.line === undefined ? 5 : data.line
-            var at = lines.slice(0, line).join("\n").length + (line ? 1 : 0) + (data.mid ? lines[line].indexOf("，") : lines[line].length)
+            var at = lines.slice(0, line).join("\n").length + (line ? 1 : 0) + (data.mid ? lines[line].indexOf("，") : lines[line].length - (data.last ? 1 : 0))
             if (data.saved) {
                 verify(fixture.sh("cd \"$(dirname \"$1\")\" && git init -q && git add . && git -c user.name=w -c user.email=w@x commit -qm base", url))
                 page.document.gotoPostionByAll(at)
@@ -718,13 +725,19 @@ TestCase {
             var change = function(command) {
                 verify(fixture.sh((data.saved ? "cd \"$(dirname \"$1\")\" && " : "") + command, url))
                 theirs = fixture.read(url)
-                tryVerify(function() { return !page.loading && page.document.allText.replace("Qu", "") === theirs }, 5000, page.document.allText.slice(0, 80))
+                // The writer's unsaved typing carried, on a line of its own where its line is gone.
+                tryVerify(function() {
+                    var shown = page.document.allText.replace("Qu", "")
+                    return !page.loading && [shown, shown.replace(/^\n/, ""), shown.replace(/\n$/, ""), shown.replace(/^\u3000\u3000$/, "")].indexOf(theirs) >= 0
+                }, 5000, page.document.allText.slice(0, 80))
             }
-            change(data.change)
-            if (data.back) { // a stash's pop: as it was
-                verify(theirs.indexOf("WORD") < 0)
-                change(data.back)
-                compare(theirs, mine)
+            for (var round = data.twice ? 2 : 1; round > 0; --round) {
+                change(data.change)
+                if (data.back) { // a stash's pop: as it was
+                    verify(theirs.indexOf(data.saved ? "WORD" : "第5行，山河远阔") < 0)
+                    change(data.back)
+                    compare(theirs, mine.replace("Qu", ""))
+                }
             }
             page.textArea.textEdit.forceActiveFocus()
             typeText("NEXT")
@@ -734,7 +747,7 @@ TestCase {
             if (data.gone) { // a line of its own after the line before it
                 compare(saved, theirs.replace(changed + "\n", changed + "\n" + typed + "\n"))
             } else {
-                var column = data.mid ? changed.indexOf("，") : changed.length
+                var column = data.mid ? changed.indexOf("，") : changed.length - (data.last ? 1 : 0)
                 compare(saved, theirs.replace(changed, changed.slice(0, column) + typed + changed.slice(column)))
             }
             return
