@@ -122,7 +122,8 @@ Item {
     // The highlight shows the current document and nothing else. Rows keep
     // their places when the tree is re-sorted or an entry is renamed, so
     // the highlight is taken off and put back on the current document's
-    // row after every such change.
+    // row (the renamed entry's, while a rename keeps the keyboard there)
+    // after every such change.
     function syncHighlight() {
         var target = keysRow !== "" ? keysRow : String(files.currentFile)
         var index = files.treeIndex(target)

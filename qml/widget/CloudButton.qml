@@ -47,7 +47,10 @@ Item {
             id: loadingArea
             anchors.fill: parent
             hoverEnabled: true
-            onClicked: button.activate()
+            onClicked: {
+                applicationWindow.pcMain.keysToWork()
+                button.activate()
+            }
         }
         C.ToolTip.visible: loadingArea.containsMouse
         C.ToolTip.text: button.tips

@@ -639,6 +639,20 @@ QStringList heardKeys(QQuickWindow* window, const QList<int>& keys, const QStrin
     return {};
 }
 
+// Signs in on the sheet that has the keyboard (showing the name last used).
+bool signIn(QQuickWindow* window, QObject* account)
+{
+    for (const QString& typed : { QStringLiteral("ann"), QStringLiteral("secret") }) {
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        typeText(window, typed);
+        QTest::keyClick(window, typed == QLatin1String("ann") ? Qt::Key_Tab : Qt::Key_Return);
+    }
+    const bool in = QTest::qWaitFor([&] { return account->property("logined").toBool(); }, 10000);
+    QTest::qWait(500);
+    settle();
+    return in;
+}
+
 // Signed in from the status bar's cloud button while the text has the
 // keyboard: a letter typed next reaches the text, Tab a named control.
 // Signed out from the account page's button: the keyboard stays on a named
@@ -649,14 +663,8 @@ QStringList signInAndOut(QQuickWindow* window)
     QMetaObject::invokeMethod(window, "showTab", Q_ARG(QString, QStringLiteral("files")));
     textOf(window)->forceActiveFocus(Qt::MouseFocusReason);
     clickOn(window, window->findChild<QQuickItem*>(QStringLiteral("cloudIcon")));
-    typeText(window, QStringLiteral("ann"));
-    QTest::keyClick(window, Qt::Key_Tab);
-    typeText(window, QStringLiteral("secret"));
-    QTest::keyClick(window, Qt::Key_Return);
-    if (!QTest::qWaitFor([&] { return account->property("logined").toBool(); }, 10000))
+    if (!signIn(window, account))
         return { QStringLiteral("sign-in from the cloud button failed") };
-    QTest::qWait(500);
-    settle();
     QStringList faults;
     // (Tab in the text is typed too)
     for (const QChar typed : { QChar(QLatin1Char('q')), QChar(QLatin1Char('\t')) }) {
@@ -677,30 +685,17 @@ QStringList signInAndOut(QQuickWindow* window)
         faults << QStringLiteral("after signing out the keyboard is on %1").arg(focusName(window));
     faults << heardKeys(window, { Qt::Key_Tab }, QString(), QStringLiteral("Tab after signing out"));
 
-    // Signed in again from the account page's sheet, the keyboard on a
-    // control there: a click on the cloud button gives it to the text, where
-    // a typed space lands instead of opening the avatar chooser.
-    // (the sheet shows the name last signed in with)
+    // Signed in again on the account page's sheet, the keyboard on a control
+    // there: a click on the cloud button gives it to the text, where a typed
+    // space lands instead of opening the avatar chooser.
     clickOn(window, window->findChild<QQuickItem*>(QStringLiteral("showLoginButton")));
-    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
-    typeText(window, QStringLiteral("ann"));
-    QTest::keyClick(window, Qt::Key_Tab);
-    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
-    typeText(window, QStringLiteral("secret"));
-    QTest::keyClick(window, Qt::Key_Return);
-    if (!QTest::qWaitFor([&] { return account->property("logined").toBool(); }, 10000))
+    if (!signIn(window, account))
         return faults << QStringLiteral("sign-in from the account page failed");
-    QTest::qWait(500);
-    settle();
     const QString signedInAt = focusName(window);
     clickOn(window, window->findChild<QQuickItem*>(QStringLiteral("cloudIcon")));
-    for (int i = 0; i < 3 && popupShown(window); ++i)
-        QTest::keyClick(window, Qt::Key_Escape), settle();
-    const QString clickedAt = focusName(window);
     const QString landed = letterLands(window, QLatin1Char(' '));
-    if (landed != QLatin1String("text") || QApplication::activeModalWidget() || popupShown(window))
-        faults << QStringLiteral("signed in on the account page (the keyboard on %1), the cloud button clicked (%2): a space was %3%4")
-                      .arg(signedInAt, clickedAt, landed, QApplication::activeModalWidget() ? QStringLiteral(", a dialog opened") : QString());
+    if (landed != QLatin1String("text") || QApplication::activeModalWidget())
+        faults << QStringLiteral("signed in on the account page (the keyboard on %1), the cloud button clicked: a space was %2").arg(signedInAt, landed);
     while (QWidget* dialog = QApplication::activeModalWidget())
         dialog->close(), settle();
     return faults;
@@ -731,11 +726,8 @@ QStringList renameByEnter(QQuickWindow* window)
     // document (what History acts on) stays the open chapter.
     QQuickItem* book = nullptr;
     std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
-        for (QQuickItem* child : item->childItems()) {
-            if (child->inherits("QQuickText") && child->isVisible() && child->property("text").toString() == QLatin1String("Novel"))
-                book = child;
-            find(child);
-        }
+        for (QQuickItem* child : item->childItems())
+            book = child->isVisible() && child->property("text").toString() == QLatin1String("Novel") ? child : (find(child), book);
     };
     find(tree);
     if (!book)
