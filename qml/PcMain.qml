@@ -134,6 +134,27 @@ Item {
         }
         target.forceActiveFocus(Qt.ShortcutFocusReason)
     }
+    // A click on a button that acts on the text or the tree leaves the
+    // keyboard where the writer's work is: a field, the document pages or a
+    // side page's list or tree keep it; any other control (the account
+    // page's avatar, where a typed Space would open the chooser) gives it
+    // to the text.
+    function keysToWork() {
+        var at = window.activeFocusItem
+        if (at && at.visible && typeof at.cursorPosition === "number" && at.readOnly === false)
+            return
+        for (var p = at; p; p = p.parent) {
+            if (p === window.documentPage)
+                return
+            for (var name in pages) {
+                if (pages[name] && pages[name].keyboardItem === p && p.visible)
+                    return
+            }
+        }
+        var tabs = window.documentPage
+        if (tabs)
+            tabs.focusPage(tabs.currentPage)
+    }
     Keys.onEscapePressed: {
         var tabs = window.documentPage
         if (tabs && tabs.editorInFront)

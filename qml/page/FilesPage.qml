@@ -122,9 +122,11 @@ Item {
     // The highlight shows the current document and nothing else. Rows keep
     // their places when the tree is re-sorted or an entry is renamed, so
     // the highlight is taken off and put back on the current document's
-    // row after every such change.
+    // row (the renamed entry's, while a rename keeps the keyboard there)
+    // after every such change.
     function syncHighlight() {
-        var index = files.treeIndex(files.currentFile)
+        var target = keysRow !== "" ? keysRow : String(files.currentFile)
+        var index = files.treeIndex(target)
         var row = tree.__listView.currentIndex
         if (!index.valid || row < 0 || row >= tree.__listView.count || tree.__model.mapRowToModelIndex(row) !== index) {
             row = -1
@@ -152,7 +154,7 @@ Item {
         }
         if (row >= 0)
             tree.__listView.positionViewAtIndex(row, ListView.Contain)
-        if (keysToRow !== "" && (row >= 0 || String(files.currentFile) !== keysToRow)) {
+        if (keysToRow !== "" && (row >= 0 || target !== keysToRow)) {
             if (row >= 0)
                 tree.forceActiveFocus()
             keysToRow = ""
@@ -165,6 +167,7 @@ Item {
     // A row the user highlighted with the mouse or the arrow keys becomes
     // the current document.
     function adoptHighlight() {
+        keysRow = ""
         var index = tree.selection.currentIndex
         if (index.valid)
             files.currentFile = files.model.getFileName(index)
@@ -220,12 +223,13 @@ Item {
         editingPath = pathOf(index)
     }
 
-    // Whether the entry was renamed.
+    // The renamed entry's document (a book's index.txt), or "" when nothing
+    // was renamed.
     function finishRename(text, accepted) {
         // Enter or Escape ends the editor, and the focus it then loses would
         // end it a second time.
         if (editingPath === "")
-            return false
+            return ""
         var oldPath = editingPath
         var oldFull = editingDocument
         files.model.setEditing(files.treeIndex(functions.fileToUrl(oldFull)), false)
@@ -233,22 +237,41 @@ Item {
         editingDocument = ""
         var oldName = nameOf(oldPath)
         if (!accepted || text === oldName)
-            return false
+            return ""
         var oldSuffix = oldFull.substring(oldFull.lastIndexOf(".") + 1)
         var dot = text.lastIndexOf(".")
         var suffix = dot >= 0 ? text.substring(dot + 1) : ""
         var newName = (dot < 0 || suffix !== oldSuffix) ? text + "." + oldSuffix : text
-        return files.renameFile(newName, oldFull)
+        if (!files.renameFile(newName, oldFull))
+            return ""
+        // a book's folder takes the name without the suffix
+        var parent = oldPath.substring(0, oldPath.lastIndexOf("/"))
+        return String(functions.fileToUrl(oldFull === oldPath ? parent + "/" + newName
+                                                              : parent + "/" + newName.replace(/\.(txt|md)$/, "") + "/index.txt"))
     }
 
-    // A rename ended by Enter keeps the keyboard in the tree, on the current
-    // entry's row (the renamed one, or the open document it holds): the row
-    // is told as the keyboard's place once the tree lists it under its new
-    // name (or after a while at most), not the rows moving meanwhile.
-    function keepKeysOnRow() {
-        keysToRow = String(files.currentFile)
+    // A rename ended by Enter keeps the keyboard in the tree, on the renamed
+    // row, which the highlight marks while the tree keeps the keyboard; the
+    // current document (what History and the tabs act on) stays as it was.
+    // The row is told as the keyboard's place once the tree lists it under
+    // its new name (or after a while at most), not the rows moving meanwhile.
+    function keepKeysOnRow(url) {
+        keysRow = url
+        keysToRow = url
         handBackTimer.restart()
         Qt.callLater(syncHighlight)
+    }
+    // The renamed entry whose row has the keyboard, or "" (the current
+    // document's row has it).
+    property string keysRow: ""
+    Connections {
+        target: tree
+        function onActiveFocusChanged() {
+            if (!tree.activeFocus && page.keysRow !== "") {
+                page.keysRow = ""
+                Qt.callLater(page.syncHighlight)
+            }
+        }
     }
     Timer {
         id: handBackTimer
@@ -258,10 +281,11 @@ Item {
 
     // The title bar's buttons, narrow enough to leave the title its room in
     // the side column: glyphs named by their tool tips, which a click leaves
-    // the keyboard where it was (only Tab gives them the keyboard).
+    // the keyboard with the writer's work (only Tab gives them the keyboard).
     component BarButton: ToolButton {
         implicitWidth: 32
         focusPolicy: Qt.TabFocus
+        onClicked: applicationWindow.pcMain.keysToWork()
         Accessible.name: ToolTip.text
     }
 
@@ -469,13 +493,13 @@ Item {
                         // the tree, which would hand it straight back.
                         function close(accepted) {
                             page.handingBack = true
-                            var renamed = page.finishRename(text, accepted)
+                            var renamed = String(page.finishRename(text, accepted))
                             var before = page.keysBeforeRename || tree
                             for (var p = this; p && p !== before; p = p.parent)
                                 p.focus = false
                             before.forceActiveFocus()
-                            if (renamed)
-                                page.keepKeysOnRow()
+                            if (renamed !== "")
+                                page.keepKeysOnRow(renamed)
                             else
                                 Qt.callLater(function() { page.handingBack = false })
                         }

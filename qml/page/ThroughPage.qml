@@ -151,7 +151,10 @@ Item {
         }
     }
 
+    // At the head of the page, as a title bar's button: a click leaves the
+    // keyboard where it was, only Tab gives it the keyboard.
     component PointsButton: Button {
+        focusPolicy: Qt.TabFocus
         text: page.signedIn ? qsTr("现有积分") + ": " + i18n.figure(page.points) : qsTr("未登录")
         onClicked: page.pointsClicked()
     }

@@ -25,9 +25,13 @@ Item {
         visible: !button.busy
         icontext: button.config.cloudIcon
         hoverText: button.tips
-        // A click leaves the keyboard in the text; Tab still reaches it.
+        // A click leaves the keyboard with the writer's work (the text,
+        // when a control elsewhere had it); Tab still reaches it.
         focusPolicy: Qt.TabFocus
-        onClicked: button.activate()
+        onClicked: {
+            applicationWindow.pcMain.keysToWork()
+            button.activate()
+        }
     }
 
     Item {
@@ -43,7 +47,10 @@ Item {
             id: loadingArea
             anchors.fill: parent
             hoverEnabled: true
-            onClicked: button.activate()
+            onClicked: {
+                applicationWindow.pcMain.keysToWork()
+                button.activate()
+            }
         }
         C.ToolTip.visible: loadingArea.containsMouse
         C.ToolTip.text: button.tips

@@ -631,10 +631,26 @@ QStringList heardKeys(QQuickWindow* window, const QList<int>& keys, const QStrin
     });
     const QStringList moves = heard.filter(QRegularExpression(QStringLiteral("^focus ")));
     const QStringList rows = moves.filter(QRegularExpression(QStringLiteral("^focus row ")));
+    // (a book's row is the same row when heard opening)
+    const int atWanted = rows.filter(QRegularExpression(QStringLiteral("^%1( \\(.*\\))?$").arg(QRegularExpression::escape(wanted)))).size();
     const bool unnamed = std::any_of(moves.begin(), moves.end(), [](const QString& h) { return h.endsWith(QLatin1Char(' ')); });
-    if (unnamed || moves.isEmpty() || (!wanted.isEmpty() && (!rows.contains(wanted) || rows.count(wanted) != rows.size())))
+    if (unnamed || moves.isEmpty() || (!wanted.isEmpty() && (!rows.contains(wanted) || atWanted != rows.size())))
         return { QStringLiteral("%1: the keyboard's moves heard %2").arg(what, moves.join(QStringLiteral(" | "))) };
     return {};
+}
+
+// Signs in on the sheet that has the keyboard (showing the name last used).
+bool signIn(QQuickWindow* window, QObject* account)
+{
+    for (const QString& typed : { QStringLiteral("ann"), QStringLiteral("secret") }) {
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        typeText(window, typed);
+        QTest::keyClick(window, typed == QLatin1String("ann") ? Qt::Key_Tab : Qt::Key_Return);
+    }
+    const bool in = QTest::qWaitFor([&] { return account->property("logined").toBool(); }, 10000);
+    QTest::qWait(500);
+    settle();
+    return in;
 }
 
 // Signed in from the status bar's cloud button while the text has the
@@ -647,14 +663,8 @@ QStringList signInAndOut(QQuickWindow* window)
     QMetaObject::invokeMethod(window, "showTab", Q_ARG(QString, QStringLiteral("files")));
     textOf(window)->forceActiveFocus(Qt::MouseFocusReason);
     clickOn(window, window->findChild<QQuickItem*>(QStringLiteral("cloudIcon")));
-    typeText(window, QStringLiteral("ann"));
-    QTest::keyClick(window, Qt::Key_Tab);
-    typeText(window, QStringLiteral("secret"));
-    QTest::keyClick(window, Qt::Key_Return);
-    if (!QTest::qWaitFor([&] { return account->property("logined").toBool(); }, 10000))
+    if (!signIn(window, account))
         return { QStringLiteral("sign-in from the cloud button failed") };
-    QTest::qWait(500);
-    settle();
     QStringList faults;
     // (Tab in the text is typed too)
     for (const QChar typed : { QChar(QLatin1Char('q')), QChar(QLatin1Char('\t')) }) {
@@ -674,6 +684,20 @@ QStringList signInAndOut(QQuickWindow* window)
     if (!at || !at->isVisible() || !face || face->text(QAccessible::Name).isEmpty() || at == window->contentItem())
         faults << QStringLiteral("after signing out the keyboard is on %1").arg(focusName(window));
     faults << heardKeys(window, { Qt::Key_Tab }, QString(), QStringLiteral("Tab after signing out"));
+
+    // Signed in again on the account page's sheet, the keyboard on a control
+    // there: a click on the cloud button gives it to the text, where a typed
+    // space lands instead of opening the avatar chooser.
+    clickOn(window, window->findChild<QQuickItem*>(QStringLiteral("showLoginButton")));
+    if (!signIn(window, account))
+        return faults << QStringLiteral("sign-in from the account page failed");
+    const QString signedInAt = focusName(window);
+    clickOn(window, window->findChild<QQuickItem*>(QStringLiteral("cloudIcon")));
+    const QString landed = letterLands(window, QLatin1Char(' '));
+    if (landed != QLatin1String("text") || QApplication::activeModalWidget())
+        faults << QStringLiteral("signed in on the account page (the keyboard on %1), the cloud button clicked: a space was %2").arg(signedInAt, landed);
+    while (QWidget* dialog = QApplication::activeModalWidget())
+        dialog->close(), settle();
     return faults;
 }
 
@@ -692,9 +716,32 @@ QStringList renameByEnter(QQuickWindow* window)
     QStringList faults = heardKeys(window, { Qt::Key_Return }, QStringLiteral("focus row renamed.txt"), QStringLiteral("Enter ending a rename"));
     QTest::qWait(500);
     settle();
-    if (!window->findChild<QObject*>(QStringLiteral("filesPage"))->property("treeView").value<QQuickItem*>()->hasActiveFocus())
+    auto* tree = window->findChild<QObject*>(QStringLiteral("filesPage"))->property("treeView").value<QQuickItem*>();
+    if (!tree->hasActiveFocus())
         faults << QStringLiteral("after a rename by Enter the keyboard is on %1").arg(focusName(window));
-    return faults << heardKeys(window, { Qt::Key_Tab }, QString(), QStringLiteral("Tab after a rename"));
+    faults << heardKeys(window, { Qt::Key_Tab }, QString(), QStringLiteral("Tab after a rename"));
+
+    // The book holding the open chapter, renamed by a double click and
+    // Enter: the keyboard stays on the book's row, while the current
+    // document (what History acts on) stays the open chapter.
+    QQuickItem* book = nullptr;
+    std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
+        for (QQuickItem* child : item->childItems())
+            book = child->isVisible() && child->property("text").toString() == QLatin1String("Novel") ? child : (find(child), book);
+    };
+    find(tree);
+    if (!book)
+        return faults << QStringLiteral("the book's row is not shown");
+    QTest::mouseDClick(window, Qt::LeftButton, {}, book->mapToScene(QPointF(book->width() / 2, book->height() / 2)).toPoint());
+    settle();
+    typeText(window, QStringLiteral("Saga"));
+    faults << heardKeys(window, { Qt::Key_Return }, QStringLiteral("focus row Saga"), QStringLiteral("Enter ending a book's rename"));
+    QTest::qWait(500);
+    settle();
+    const QString current = qmlEngine(window)->rootContext()->contextProperty(QStringLiteral("files")).value<QObject*>()->property("currentFile").toUrl().toLocalFile();
+    if (!tree->hasActiveFocus() || !current.endsWith(QLatin1String("/Saga/renamed.txt")))
+        faults << QStringLiteral("after a book's rename by Enter the keyboard is on %1, the current document %2").arg(focusName(window), current);
+    return faults << heardKeys(window, { Qt::Key_Tab }, QString(), QStringLiteral("Tab after a book's rename"));
 }
 
 // Down, Up and End on the language box, given the keyboard by Ctrl+,: the
