@@ -1091,6 +1091,8 @@ private slots:
         QTest::addRow("after the final line end") << "a\n|" << "b\na\n|";
         QTest::addRow("the last line removed") << "a\nb|" << "a|";
         QTest::addRow("everything new") << "a\nb|" << "c\nd|";
+        QTest::addRow("an emptied text written back") << "|" << "|a\nb";
+        QTest::addRow("a text emptied") << "a\nb|" << "|";
     }
 
     void linePlaces()
@@ -1111,6 +1113,9 @@ private slots:
         struct Expected { int at; NewLine newLine; };
         // For each line of `to`, the line of `from` it is (or -1); the place in line `line` at `column`.
         const auto oracle = [](const QStringList& from, const QStringList& to, const QVector<int>& kept, int line, int column) {
+            const bool emptied = from == QStringList { QString() }, empty = to == QStringList { QString() };
+            if (emptied && !empty)
+                return Expected { 0, NewLine::InFront };
             int offset = 0, previous = -1, next = to.size();
             QVector<int> offsets;
             for (int i = 0; i < to.size(); offset += to.at(i).size() + 1, ++i) {
@@ -1128,7 +1133,7 @@ private slots:
                 return Expected { offsets.at(successor) + (column == from.at(line).size() ? length : qMin(column, length)), NewLine::None };
             }
             if (previous < 0)
-                return Expected { 0, NewLine::InFront };
+                return Expected { 0, empty ? NewLine::None : NewLine::InFront };
             return Expected { offsets.at(previous) + to.at(previous).size(), NewLine::After };
         };
         const auto lineAndColumn = [](const QStringList& lines, int at) {

@@ -100,6 +100,11 @@ int LinePlaces::lineLength(const QVector<int>& starts, int total, int line) cons
 LinePlaces::Place LinePlaces::place(int at) const
 {
     at = qBound(0, at, m_before.size());
+    // An emptied text held no line of the writer's: keys typed there are a
+    // line of their own in front of what came, never the start of its first
+    // paragraph.
+    if (m_before.isEmpty() && !m_after.isEmpty())
+        return { 0, Place::NewLine::InFront };
     const int line = lineOf(m_beforeStarts, at);
     const int column = at - m_beforeStarts.at(line);
     const int held = lineAfter(line);
@@ -120,8 +125,9 @@ LinePlaces::Place LinePlaces::place(int at) const
         const bool atEnd = column == lineLength(m_beforeStarts, m_before.size(), line);
         return { m_afterStarts.at(successor) + (atEnd ? length : qMin(column, length)) };
     }
+    // In an empty text there is no paragraph to keep keys out of.
     if (previous < 0)
-        return { 0, Place::NewLine::InFront };
+        return { 0, m_after.isEmpty() ? Place::NewLine::None : Place::NewLine::InFront };
     const int kept = lineAfter(previous);
     return { m_afterStarts.at(kept) + lineLength(m_afterStarts, m_after.size(), kept), Place::NewLine::After };
 }
