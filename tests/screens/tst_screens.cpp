@@ -188,7 +188,7 @@ QStringList heardCheck(QQuickWindow* window)
         { "a save error", [&] { QMetaObject::invokeMethod(document, "saveAs", Q_ARG(QUrl, nowhere)); settle(); },
           QStringLiteral("shown alert ") + QCoreApplication::translate("LazyTextDocument", "Cannot save: ") },
         { "Enter on the account page's Sign in", [&] { auto* me = window->findChild<QQuickItem*>(QStringLiteral("homeButton_me"));
-              QTest::mouseClick(window, Qt::LeftButton, {}, me->mapToScene(QPointF(me->width() / 2, me->height() / 2)).toPoint()); settle(); keys({ Qt::Key_Return })(); },
+              me->forceActiveFocus(Qt::TabFocusReason); keys({ Qt::Key_Return, Qt::Key_Return })(); },
           QStringLiteral("focus text ") + QCoreApplication::translate("LoginPage", "用户名或邮箱") },
         // signed in as the sheet does: the button that opened it is hidden now
         { "the sheet accepted", [&] { account->setProperty("logined", true); QObject* sheet = window->findChild<QObject*>(QStringLiteral("loginLoader"))->property("item").value<QObject*>();
