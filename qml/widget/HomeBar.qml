@@ -19,10 +19,12 @@ Rectangle {
 
     onCurrentPageChanged: window.storeSetting("currentFunction", currentPage)
 
-    // A page's button shows the page and gives it the keyboard.
-    function openPage(name) {
+    // A page's button shows the page; pressed by keys, it gives the page the
+    // keyboard too. A click leaves the keyboard where it was (the text), so
+    // that letters typed next reach it.
+    function openPage(name, byKeyboard) {
         window.showTab(name)
-        if (window.pcMain)
+        if (byKeyboard && window.pcMain)
             window.pcMain.focusPage(name)
     }
 
@@ -58,7 +60,7 @@ Rectangle {
                 selected: bar.currentPage === name
                 title: modelData.title
                 hoverText: bar.hoverOf(modelData.title, modelData.key)
-                onClicked: bar.openPage(name)
+                onClicked: bar.openPage(name, byKeyboard)
             }
         }
     }
@@ -76,7 +78,7 @@ Rectangle {
             selected: bar.currentPage === name
             title: qsTr("个人中心")
             hoverText: bar.hoverOf(title, "showMe")
-            onClicked: bar.openPage(name)
+            onClicked: bar.openPage(name, byKeyboard)
         }
         HomeButton {
             objectName: "homeButton_lumo"

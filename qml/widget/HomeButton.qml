@@ -14,7 +14,8 @@ Item {
     property string title: hoverText
     property bool selected: false
     property url imageSource: ""
-    signal clicked()
+    // byKeyboard: pressed by Enter, Space or a screen reader, not a click
+    signal clicked(bool byKeyboard)
 
     width: 37
     height: 37
@@ -26,10 +27,10 @@ Item {
     // a page's button tells whether its page is the one shown
     Accessible.checkable: name !== ""
     Accessible.checked: selected
-    Accessible.onPressAction: button.clicked()
-    Keys.onReturnPressed: button.clicked()
-    Keys.onEnterPressed: button.clicked()
-    Keys.onSpacePressed: button.clicked()
+    Accessible.onPressAction: button.clicked(true)
+    Keys.onReturnPressed: button.clicked(true)
+    Keys.onEnterPressed: button.clicked(true)
+    Keys.onSpacePressed: button.clicked(true)
 
     Rectangle {
         anchors.fill: parent
@@ -74,7 +75,7 @@ Item {
         id: area
         anchors.fill: parent
         hoverEnabled: true
-        onClicked: button.clicked()
+        onClicked: button.clicked(false)
     }
     // Shown beside the bar rather than above the button, where it would
     // hide the neighbouring buttons; not while the button's own menu is open.

@@ -595,10 +595,15 @@ C.MenuBar {
                 title: qsTr("固定滚动")
                 enabled: menuBar.setting("isTypewriter", false) === true
                 C.ButtonGroup { id: rollingGroup }
+                readonly property var names: [qsTr("关"), qsTr("上"), qsTr("中"), qsTr("下"), qsTr("可变")]
+                // The entries are made once and renamed in a new interface
+                // language: a model of their names would have them removed
+                // and destroyed while shown, which a screen reader listening
+                // to the window does not survive.
                 Instantiator {
-                    model: [qsTr("关"), qsTr("上"), qsTr("中"), qsTr("下"), qsTr("可变")]
+                    model: 5
                     BaseMenuItem {
-                        text: modelData
+                        text: rollingMenu.names[index]
                         checkable: true
                         C.ButtonGroup.group: rollingGroup
                         checked: menuBar.setting("typewriterFixedRolling", 4) === index

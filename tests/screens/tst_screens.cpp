@@ -188,7 +188,7 @@ QStringList heardCheck(QQuickWindow* window)
         { "a save error", [&] { QMetaObject::invokeMethod(document, "saveAs", Q_ARG(QUrl, nowhere)); settle(); },
           QStringLiteral("shown alert ") + QCoreApplication::translate("LazyTextDocument", "Cannot save: ") },
         { "Enter on the account page's Sign in", [&] { auto* me = window->findChild<QQuickItem*>(QStringLiteral("homeButton_me"));
-              QTest::mouseClick(window, Qt::LeftButton, {}, me->mapToScene(QPointF(me->width() / 2, me->height() / 2)).toPoint()); settle(); keys({ Qt::Key_Return })(); },
+              me->forceActiveFocus(Qt::TabFocusReason); keys({ Qt::Key_Return, Qt::Key_Return })(); },
           QStringLiteral("focus text ") + QCoreApplication::translate("LoginPage", "用户名或邮箱") },
         // signed in as the sheet does: the button that opened it is hidden now
         { "the sheet accepted", [&] { account->setProperty("logined", true); QObject* sheet = window->findChild<QObject*>(QStringLiteral("loginLoader"))->property("item").value<QObject*>();
@@ -557,8 +557,8 @@ QList<QQuickItem*> barButtons(QQuickItem* page, QQuickItem* documents)
     return found;
 }
 
-// Every button of every side page's title bar, of the status bar and of the
-// find bar, clicked from the text in an order the seed gives, then a letter
+// Every button of every side page's title bar, of the status bar, of the
+// find bar and of the navigation bar, clicked from the text in an order the seed gives, then a letter
 // typed: it reaches the text, or a field the button opened. A sheet or a
 // menu the button opened is closed with Escape first, as a writer does.
 QStringList buttonSweep(QQuickWindow* window, quint32 seed)
@@ -579,6 +579,8 @@ QStringList buttonSweep(QQuickWindow* window, quint32 seed)
         QVariant page;
         QMetaObject::invokeMethod(pcMain, "page", Q_RETURN_ARG(QVariant, page), Q_ARG(QVariant, name));
         QList<QQuickItem*> buttons = barButtons(page.value<QQuickItem*>(), documents);
+        if (auto* own = window->findChild<QQuickItem*>(QStringLiteral("homeButton_") + name))
+            buttons << own;
         std::shuffle(buttons.begin(), buttons.end(), std::default_random_engine(random.generate()));
         for (QQuickItem* button : qAsConst(buttons)) {
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);

@@ -627,53 +627,50 @@ private slots:
 
     // A click on a navigation button gives its page the keyboard: Tabs walk the page, not the
     // chapter. On the account page the first stop is "Sign in", which Enter presses.
-    void navigationClickGivesThePageTheKeyboard_data()
+    // A click on a navigation-bar, status-bar or title-bar button leaves
+    // the keyboard in the text; a navigation button pressed by Enter gives
+    // its page the keyboard.
+    void navigationClickKeepsTheKeyboard_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char* name : { "files", "autoChapter", "wordCount", "ranking", "through", "notes", "me" })
-            QTest::addRow("%s", name) << QString::fromLatin1(name);
-        // A status-bar or title-bar button leaves the keyboard in the text.
-        for (const char* name : { "maxButton" })
+        for (const char* name : { "files", "autoChapter", "wordCount", "ranking", "through", "notes", "me", "maxButton" })
             QTest::addRow("%s", name) << QString::fromLatin1(name);
     }
-    void navigationClickGivesThePageTheKeyboard()
+    void navigationClickKeepsTheKeyboard()
     {
         QFETCH(QString, name);
         QQmlApplicationEngine engine;
         QQuickWindow* window = loadActiveMainWindow(engine);
-        QObject* page = window ? openBook(window, QStringLiteral("nav.txt")) : nullptr;
+        QObject* page = window ? openBook(window, name + QStringLiteral(".txt")) : nullptr; // (a file of its own: the row before typed into its own)
         QVERIFY(page);
         QObject* document = page->property("document").value<QObject*>();
         const QString before = document->property("allText").toString();
         editorText(page)->forceActiveFocus();
         QQuickItem* button = findItem(window->contentItem(), QStringLiteral("homeButton_") + name);
-        QQuickItem* barButton = findItem(window->contentItem(), name);
-        QVERIFY(button || barButton);
-        const QPoint middle = (button ? button : barButton)->mapToScene(QPointF((button ? button : barButton)->width() / 2, (button ? button : barButton)->height() / 2)).toPoint();
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, middle);
+        QQuickItem* clicked = button ? button : findItem(window->contentItem(), name);
+        QVERIFY(clicked);
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, clicked->mapToScene(QPointF(clicked->width() / 2, clicked->height() / 2)).toPoint());
+        QVERIFY2(editorText(page)->hasActiveFocus(), qPrintable(focusName(window)));
+        typeText(window, QStringLiteral("x"));
+        QTRY_COMPARE(document->property("allText").toString().size(), before.size() + 1);
         if (!button) {
-            QVERIFY2(editorText(page)->hasActiveFocus(), qPrintable(focusName(window)));
-            typeText(window, QStringLiteral("x"));
-            QTRY_COMPARE(document->property("allText").toString().size(), before.size() + 1);
             window->close();
             return;
         }
+        const QString typed = document->property("allText").toString();
+        button->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(window, Qt::Key_Return);
         QVariant sidePage;
         QMetaObject::invokeMethod(window->property("pcMain").value<QObject*>(), "page", Q_RETURN_ARG(QVariant, sidePage), Q_ARG(QVariant, name));
         QTRY_VERIFY2(sidePage.value<QQuickItem*>()->isAncestorOf(window->activeFocusItem()), qPrintable(focusName(window)));
-        if (name == QLatin1String("me"))
-            QCOMPARE(focusName(window), QStringLiteral("showLoginButton"));
-        for (int i = 0; i < 3; ++i)
-            QTest::keyClick(window, Qt::Key_Tab);
-        QCOMPARE(document->property("allText").toString(), before);
         if (name == QLatin1String("me")) {
-            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, middle);
-            QTRY_COMPARE(focusName(window), QStringLiteral("showLoginButton"));
+            QCOMPARE(focusName(window), QStringLiteral("showLoginButton"));
             QTest::keyClick(window, Qt::Key_Return);
             QObject* login = window->findChild<QObject*>(QStringLiteral("loginLoader"));
             QTRY_VERIFY(login->property("item").value<QObject*>() && login->property("item").value<QObject*>()->property("opened").toBool());
             QMetaObject::invokeMethod(login->property("item").value<QObject*>(), "doCancel");
         }
+        QCOMPARE(document->property("allText").toString(), typed);
         window->close();
     }
 

@@ -483,7 +483,7 @@ TestCase {
         compare(findChild(bar, "homeButton_lumo").hoverText, "进入 Lumo 模式(Ctrl+Return)")
         win.setLumoModel()
         compare(findChild(bar, "homeButton_lumo").hoverText, "退出 Lumo 模式(Ctrl+Return)")
-        findChild(bar, "homeButton_notes").clicked()
+        findChild(bar, "homeButton_notes").clicked(false)
         compare(csettings.currentFunction, "notes")
     }
 
