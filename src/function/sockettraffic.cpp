@@ -39,13 +39,22 @@ void eachConnection(quint16 port, const std::function<void(int fd, const tcp_inf
 }
 } // namespace
 
-qint64 SocketTraffic::moved(quint16 port)
+QVector<SocketTraffic::Connection> SocketTraffic::connections(quint16 port)
 {
-    qint64 total = -1;
-    eachConnection(port, [&total](int, const tcp_info& info) {
-        total = qMax<qint64>(total, 0) + qint64(info.tcpi_bytes_acked + info.tcpi_bytes_received);
+    QVector<Connection> found;
+    eachConnection(port, [&found](int fd, const tcp_info& info) {
+        sockaddr_storage local {};
+        socklen_t length = sizeof(local);
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) != 0)
+            return;
+        Connection c;
+        c.localPort = ntohs(local.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(local).sin6_port
+                                                        : reinterpret_cast<const sockaddr_in&>(local).sin_port);
+        c.moved = qint64(info.tcpi_bytes_acked + info.tcpi_bytes_received);
+        c.holding = info.tcpi_unacked > 0 || info.tcpi_notsent_bytes > 0;
+        found.append(c);
     });
-    return total;
+    return found;
 }
 
 void SocketTraffic::discardUnsentOnClose(quint16 port)

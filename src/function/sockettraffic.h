@@ -1,6 +1,7 @@
 #ifndef SOCKETTRAFFIC_H
 #define SOCKETTRAFFIC_H
 
+#include <QVector>
 #include <QtGlobal>
 
 // What this program's TCP connections to one port have really moved, read
@@ -10,10 +11,14 @@
 class SocketTraffic
 {
 public:
-    // Bytes the peers acknowledged plus bytes received, summed over every
-    // connection to port; it grows while any of them moves. -1 when there
-    // is no such connection (a proxy stands between, say).
-    static qint64 moved(quint16 port);
+    struct Connection {
+        quint16 localPort = 0; // names the connection while it lives
+        qint64 moved = 0;      // bytes the peer acknowledged plus bytes received
+        bool holding = false;  // bytes written that the peer has not acknowledged
+    };
+    // Every connection of this program to port; none when a proxy stands
+    // between, say.
+    static QVector<Connection> connections(quint16 port);
     // Connections to port that still hold bytes not yet acknowledged are
     // set to reset when closed, so that closing one sends nothing more.
     static void discardUnsentOnClose(quint16 port);

@@ -15,7 +15,8 @@ TransferWatch::TransferWatch(QNetworkReply* reply, qint64 bodyBytes)
 {
     const QUrl url = reply->url();
     m_port = quint16(url.port(url.scheme() == QLatin1String("https") ? 443 : 80));
-    m_moved = SocketTraffic::moved(m_port);
+    bool silent = false;
+    moved(silent);
     m_running.start();
     m_quiet.start();
     connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
@@ -48,12 +49,10 @@ void TransferWatch::check()
         m_tick.stop();
         return;
     }
-    const qint64 moved = SocketTraffic::moved(m_port);
-    if (moved != m_moved || (moved < 0 && m_handedOver)) {
-        m_moved = moved;
+    bool silent = false;
+    if (moved(silent))
         m_quiet.start();
-    }
-    if (m_quiet.elapsed() >= network::transferTimeout())
+    if (silent || m_quiet.elapsed() >= network::transferTimeout())
         m_verdict = Verdict::Silent;
     else if (m_running.elapsed() >= m_allowanceMs)
         m_verdict = Verdict::TooLong;
@@ -62,4 +61,29 @@ void TransferWatch::check()
     m_tick.stop();
     logWarning(lcSync) << "upload given up:" << m_reply->url().path() << reason();
     m_reply->abort();
+}
+
+bool TransferWatch::moved(bool& silent)
+{
+    const QVector<SocketTraffic::Connection> now = SocketTraffic::connections(m_port);
+    if (now.isEmpty()) {
+        m_seen.clear();
+        return m_handedOver;
+    }
+    bool any = false;
+    QHash<quint16, Seen> seen;
+    for (const SocketTraffic::Connection& c : now) {
+        Seen s = m_seen.value(c.localPort);
+        const bool fresh = !m_seen.contains(c.localPort);
+        const bool changed = fresh || c.moved != s.moved;
+        any = any || (changed && (c.holding || s.holding));
+        if (changed || !c.holding || !s.still.isValid())
+            s.still.start();
+        s.moved = c.moved;
+        s.holding = c.holding;
+        silent = silent || (c.holding && s.still.elapsed() >= network::transferTimeout());
+        seen.insert(c.localPort, s);
+    }
+    m_seen = seen;
+    return any;
 }

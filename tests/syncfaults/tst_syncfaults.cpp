@@ -812,7 +812,16 @@ private slots:
         ShortLimit limit(30000);
         global::setDocumentPath(a.folder);
         a.disk->doUpdate(true);
+        // The program's other exchanges with the store (statistics, say)
+        // keep moving beside a stalled upload.
+        QNetworkAccessManager beside;
+        QTimer chatter;
+        connect(&chatter, &QTimer::timeout, &beside, [&beside, &relay]() {
+            QNetworkReply* r = beside.get(QNetworkRequest(QUrl(relay.url() + QStringLiteral("/lumoranking/"))));
+            connect(r, &QNetworkReply::finished, r, &QObject::deleteLater);
+        });
         if (story == QLatin1String("stall")) {
+            chatter.start(500);
             QTRY_VERIFY_WITH_TIMEOUT(relay.stalledAt() > 0, 30000);
             QTRY_VERIFY_WITH_TIMEOUT(!a.disk->updating(), 40000);
             QVERIFY(QDateTime::currentMSecsSinceEpoch() - relay.stalledAt() < 35000);
