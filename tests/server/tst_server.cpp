@@ -646,6 +646,15 @@ private slots:
             QCOMPARE(m_server.object(key), before);
             QVERIFY(!key.contains(QLatin1String("Bob")) || a.body.contains("belongs to the account that made it"));
         }
+        // A refused upload is refused on its head, before its body is asked for.
+        if (verb == "PUT" && a.status == 403) {
+            QByteArray head = signedPutRequest(key, QByteArray(100000, 'x'), sts(QStringLiteral("ann"), QStringLiteral("secret")));
+            head.chop(100000);
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress::LocalHost, m_server.port());
+            QVERIFY(socket.waitForConnected(5000) && socket.write(head.replace("Host: x\r\n", "Host: x\r\nExpect: 100-continue\r\n")));
+            QVERIFY(socket.waitForReadyRead(5000) && socket.readAll().startsWith("HTTP/1.1 403"));
+        }
         // Its maker still writes it.
         QCOMPARE(signedCall("PUT", QStringLiteral("ranking/hall/Bob.room.xml"), bob, "bob's again").status, 200);
         QCOMPARE(formUpload(QStringLiteral("bob"), QStringLiteral("hunter22"), QStringLiteral("ranking/hall/Bob.room.xml"), "bob's").status, 200);
