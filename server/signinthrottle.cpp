@@ -33,6 +33,9 @@ qint64 SignInThrottle::waitOf(const Count& count, int free, qint64 now)
 qint64 SignInThrottle::turnOf(Count& count, const QString& address, qint64 addressWait, qint64 now)
 {
     QVector<Turn>& turns = count.turns;
+    // Turns order waiting only while the account's bound holds.
+    if (count.failures < freeAccountAttempts)
+        turns.clear();
     turns.erase(std::remove_if(turns.begin(), turns.end(), [now](const Turn& t) { return t.at + graceSeconds * 1000ll < now; }),
                 turns.end());
     const auto mine = std::find_if(turns.begin(), turns.end(), [&address](const Turn& t) { return t.address == address; });
