@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace {
 qint64 currentTime() { return QDateTime::currentMSecsSinceEpoch(); }
 const int maxRecords = 100000;
@@ -16,19 +18,50 @@ QString SignInThrottle::key(const QString& name)
     return name.trimmed().toLower();
 }
 
+qint64 SignInThrottle::delayOf(int failures, int free)
+{
+    return failures < free ? 0 : qMin<qint64>(failures - free + 1, maxDelaySeconds) * 1000;
+}
+
 qint64 SignInThrottle::waitOf(const Count& count, int free, qint64 now)
 {
     if (count.failures < free)
         return 0;
-    const qint64 delay = qMin<qint64>(count.failures - free + 1, maxDelaySeconds) * 1000;
-    return qMax<qint64>(0, count.last + delay - now);
+    return qMax<qint64>(0, count.last + delayOf(count.failures, free) - now);
+}
+
+qint64 SignInThrottle::turnOf(Count& count, const QString& address, qint64 addressWait, qint64 now)
+{
+    QVector<Turn>& turns = count.turns;
+    // Turns order waiting only while the account's bound holds.
+    if (count.failures < freeAccountAttempts)
+        turns.clear();
+    turns.erase(std::remove_if(turns.begin(), turns.end(), [now](const Turn& t) { return t.at + graceSeconds * 1000ll < now; }),
+                turns.end());
+    const auto mine = std::find_if(turns.begin(), turns.end(), [&address](const Turn& t) { return t.address == address; });
+    if (mine != turns.end()) {
+        if (mine->at > now || addressWait > 0)
+            return qMax(mine->at - now, addressWait);
+        turns.erase(mine);
+        return 0;
+    }
+    if (turns.isEmpty() && waitOf(count, freeAccountAttempts, now) == 0)
+        return 0;
+    // Each turn waits after the one before as long as the check made in it
+    // will make the next one wait.
+    const qint64 at = qMax(turns.isEmpty() ? count.last + delayOf(count.failures, freeAccountAttempts)
+                                           : turns.last().at + delayOf(count.failures + turns.size(), freeAccountAttempts),
+                           now + addressWait);
+    if (turns.size() < maxTurns)
+        turns.append(Turn { address, at });
+    return at - now;
 }
 
 void SignInThrottle::forgetOld(qint64 now)
 {
     const auto prune = [now](QHash<QString, Count>& counts, qint64 window) {
         for (auto it = counts.begin(); it != counts.end();) {
-            if (it->last + window < now)
+            if (it->last + window < now && it->turns.isEmpty())
                 it = counts.erase(it);
             else
                 ++it;
@@ -49,15 +82,15 @@ qint64 SignInThrottle::admit(const QString& account, const QString& address, Att
     forgetOld(now);
     const auto current = [now](QHash<QString, Count>& counts, const QString& k, qint64 window) {
         Count& c = counts[k];
-        if (c.last + window < now)
+        if (c.last + window < now && c.turns.isEmpty())
             c = Count();
         return &c;
     };
     Count* fromAddress = current(m_addresses, addressKey(name, address), addressWindow);
     const bool stranger = !m_known.value(name).contains(address);
     Count* forAccount = stranger ? current(m_accounts, name, accountWindow) : nullptr;
-    const qint64 wait = qMax(waitOf(*fromAddress, freeAttempts, now),
-                             forAccount ? waitOf(*forAccount, freeAccountAttempts, now) : 0);
+    const qint64 addressWait = waitOf(*fromAddress, freeAttempts, now);
+    const qint64 wait = qMax(addressWait, forAccount ? turnOf(*forAccount, address, addressWait, now) : 0);
     if (wait > 0)
         return wait;
     // Counted as failed until told otherwise.

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <mutex>
 
@@ -21,6 +22,11 @@
 // A count is forgotten when its window passes without a failure. A check
 // that would come sooner is not let through: the caller answers it at once
 // with the time left, so that no worker waits.
+// Where the account's bound holds a stranger back, its address is given a
+// turn of its own: the next free moment after the turns already given, one
+// turn per address, kept for it alone for graceSeconds. So a stranger who
+// comes back when told is checked after at most one turn of every other
+// address, however fast the others ask.
 class SignInThrottle
 {
 public:
@@ -47,16 +53,31 @@ public:
     static const int accountWindowSeconds = 3600;
     // Addresses remembered per account; the oldest is forgotten first.
     static const int knownAddresses = 32;
+    static const int graceSeconds = 3;
+    // Turns given at most per account; past them an address is only told
+    // when the last one ends.
+    static const int maxTurns = 10000;
 
 private:
+    struct Turn
+    {
+        QString address;
+        qint64 at = 0; // milliseconds since the epoch
+    };
     struct Count
     {
         int failures = 0;
         qint64 last = 0; // milliseconds since the epoch
+        QVector<Turn> turns; // the account's, in order of time
     };
     static QString key(const QString& name);
+    // Milliseconds between the check after so many failures and the last.
+    static qint64 delayOf(int failures, int free);
     // Milliseconds until the next check may be made.
     static qint64 waitOf(const Count& count, int free, qint64 now);
+    // Milliseconds until this address's turn on the account, taking the
+    // turn (0) when it has come.
+    static qint64 turnOf(Count& count, const QString& address, qint64 addressWait, qint64 now);
     void forgetOld(qint64 now);
 
     std::mutex m_mutex;

@@ -142,6 +142,12 @@ bool StorageApi::admit(const HttpRequest& request, HttpAnswer& response, Request
         fail(response, context, 403, QStringLiteral("AccessDenied"), QStringLiteral("This credential does not reach the object."));
         return false;
     }
+    // Asked before the body is taken, and again when it is stored.
+    const QString refusal = method == "PUT" ? replacing(m_store, credential->accountName, key) : QString();
+    if (!refusal.isEmpty()) {
+        fail(response, context, 403, QStringLiteral("AccessDenied"), refusal);
+        return false;
+    }
     return true;
 }
 
@@ -161,12 +167,6 @@ void StorageApi::handle(const HttpRequest& request, HttpAnswer& response, Reques
         return;
     }
     if (method == "PUT") {
-        // Asked again when the body is in.
-        const QString refusal = replacing(m_store, credential.accountName, key);
-        if (!refusal.isEmpty()) {
-            fail(response, context, 403, QStringLiteral("AccessDenied"), refusal);
-            return;
-        }
         put(request, response, context, key, credential);
     } else if (method == "DELETE") {
         QString error;

@@ -646,6 +646,15 @@ private slots:
             QCOMPARE(m_server.object(key), before);
             QVERIFY(!key.contains(QLatin1String("Bob")) || a.body.contains("belongs to the account that made it"));
         }
+        // A refused upload is refused on its head, before its body is asked for.
+        if (verb == "PUT" && a.status == 403) {
+            QByteArray head = signedPutRequest(key, QByteArray(100000, 'x'), sts(QStringLiteral("ann"), QStringLiteral("secret")));
+            head.chop(100000);
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress::LocalHost, m_server.port());
+            QVERIFY(socket.waitForConnected(5000) && socket.write(head.replace("Host: x\r\n", "Host: x\r\nExpect: 100-continue\r\n")));
+            QVERIFY(socket.waitForReadyRead(5000) && socket.readAll().startsWith("HTTP/1.1 403"));
+        }
         // Its maker still writes it.
         QCOMPARE(signedCall("PUT", QStringLiteral("ranking/hall/Bob.room.xml"), bob, "bob's again").status, 200);
         QCOMPARE(formUpload(QStringLiteral("bob"), QStringLiteral("hunter22"), QStringLiteral("ranking/hall/Bob.room.xml"), "bob's").status, 200);
@@ -2251,22 +2260,24 @@ private slots:
     {
         QTest::addColumn<int>("addresses");
         QTest::addColumn<QStringList>("routes");
-        QTest::addColumn<bool>("known");
+        QTest::addColumn<int>("owner"); // signs in meanwhile: 0 nobody, 1 from a known address, 2 from a new one
         const QStringList signIn { QStringLiteral("POST /api/v1/users/login") };
         const QStringList basic { QStringLiteral("GET /api/v2/ranking/ststoken"), QStringLiteral("GET /api/v2/ranking/osstoken"),
                                   QStringLiteral("GET /api/v2/points?user_name="), QStringLiteral("POST /api/v1/user/settings/password") };
-        QTest::newRow("sign-in, one address") << 1 << signIn << false;
-        QTest::newRow("sign-in, 20 addresses") << 20 << signIn << false;
-        QTest::newRow("Basic routes, one address") << 1 << basic << false;
-        QTest::newRow("Basic routes and sign-in, 20 addresses") << 20 << basic + signIn << false;
-        QTest::newRow("known address while strangers guess") << 20 << signIn << true;
+        QTest::newRow("sign-in, one address") << 1 << signIn << 0;
+        QTest::newRow("sign-in, 20 addresses") << 20 << signIn << 0;
+        QTest::newRow("Basic routes, one address") << 1 << basic << 0;
+        QTest::newRow("Basic routes and sign-in, 20 addresses") << 20 << basic + signIn << 0;
+        QTest::newRow("known address while strangers guess") << 20 << signIn << 1;
+        QTest::newRow("new address waiting its turn while strangers guess") << 20 << signIn << 2;
     }
 
     void passwordGuessesAreSlowed()
     {
         QFETCH(int, addresses);
         QFETCH(QStringList, routes);
-        QFETCH(bool, known);
+        QFETCH(int, owner);
+        const bool known = owner == 1;
         QTemporaryDir folder;
         const QString clock = folder.filePath(QStringLiteral("clock"));
         // Replaced whole: the server never reads a half-written one.
@@ -2299,7 +2310,14 @@ private slots:
         int checked = 0;
         QElapsedTimer elapsed;
         elapsed.start();
-        for (int burst = 0; burst < bursts; ++burst) {
+        // The new address asks once the account is slowed, and comes back
+        // when told: behind at most one turn of each guessing address.
+        int told = 0, toldAt = 0;
+        // An address's turn comes after at most one of each other address.
+        const int longestTurn = (addresses + 1) * SignInThrottle::maxDelaySeconds;
+        QElapsedTimer waited;
+        int burst = 0;
+        for (; burst < bursts || told > 0; ++burst) {
             std::vector<ServerAnswer> answers(32);
             std::vector<std::thread> guesses;
             for (int i = 0; i < 32; ++i)
@@ -2310,8 +2328,18 @@ private slots:
                 guess.join();
             for (const ServerAnswer& a : answers) {
                 const int wait = a.headers.value("retry-after").toInt();
-                QVERIFY2(a.status == 401 || (a.status == 429 && wait >= 1 && wait <= 10), qPrintable(server.log().right(3000)));
+                QVERIFY2(a.status == 401 || (a.status == 429 && wait >= 1 && wait <= longestTurn),
+                         qPrintable(server.log().right(3000)));
                 checked += a.status == 401;
+            }
+            // Strangers ask before it, as if they asked all the time.
+            if (owner == 2 && (burst == 12 || (told > 0 && burst - toldAt + waited.elapsed() / 1000.0 >= told))) {
+                const ServerAnswer a = attempt(routes.first(), QStringLiteral("right password"), "203.0.113.1");
+                QCOMPARE(a.status, told > 0 ? 200 : 429);
+                told = told > 0 ? 0 : a.headers.value("retry-after").toInt();
+                QVERIFY2(burst > 12 || (told >= 1 && told <= longestTurn), a.headers.value("retry-after"));
+                toldAt = burst;
+                waited.start();
             }
             // The account's own address is not held up by strangers; a new one is.
             if (known)
@@ -2331,7 +2359,7 @@ private slots:
             };
             return qMin(addresses * count(SignInThrottle::freeAttempts), count(SignInThrottle::freeAccountAttempts));
         };
-        const double window = bursts + elapsed.elapsed() / 1000.0;
+        const double window = burst + elapsed.elapsed() / 1000.0;
         QVERIFY2(checked <= promised(window) && checked >= promised(window / 2),
                  qPrintable(QStringLiteral("%1 checked in %2 s").arg(checked).arg(window)));
     }
