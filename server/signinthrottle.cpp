@@ -93,8 +93,8 @@ qint64 SignInThrottle::admit(const QString& account, const QString& address, Att
     const qint64 wait = qMax(addressWait, forAccount ? turnOf(*forAccount, address, addressWait, now) : 0);
     if (wait > 0)
         return wait;
-    // Counted as failed until told otherwise.
-    for (Count* c : { fromAddress, forAccount }) {
+    // A stranger's check is counted as failed until told otherwise.
+    for (Count* c : { stranger ? fromAddress : nullptr, forAccount }) {
         if (c) {
             ++c->failures;
             c->last = now;
@@ -114,7 +114,13 @@ void SignInThrottle::failed(const Attempt& attempt)
         c.failures = qMax(c.failures, 1);
         c.last = now;
     };
-    fail(m_addresses[addressKey(attempt.account, attempt.address)]);
+    Count& fromAddress = m_addresses[addressKey(attempt.account, attempt.address)];
+    if (attempt.stranger) {
+        fail(fromAddress);
+    } else {
+        ++fromAddress.failures;
+        fromAddress.last = now;
+    }
     if (attempt.stranger)
         fail(m_accounts[attempt.account]);
 }
@@ -144,7 +150,8 @@ void SignInThrottle::abandoned(const Attempt& attempt)
         if (it != counts.end() && it->failures > 0)
             --it->failures;
     };
-    release(m_addresses, addressKey(attempt.account, attempt.address));
-    if (attempt.stranger)
+    if (attempt.stranger) {
+        release(m_addresses, addressKey(attempt.account, attempt.address));
         release(m_accounts, attempt.account);
+    }
 }

@@ -19,6 +19,9 @@
 // - one account from all addresses that have never signed it in:
 //   freeAccountAttempts. Addresses that signed the account in before are
 //   not held by it, so strangers' guesses slow strangers only.
+// An address that signed the account in before is counted by the checks
+// that failed, not those under way: a client that knows the password makes
+// its calls at the same time without holding itself back.
 // A count is forgotten when its window passes without a failure. A check
 // that would come sooner is not let through: the caller answers it at once
 // with the time left, so that no worker waits.
