@@ -270,12 +270,18 @@ C.MenuBar {
 
     // "Open Recent": one entry per recent file, newest at the top, then a
     // separator and "Clear Menu".
+    // The entries are the menu's children: made without a parent, they were
+    // the script engine's to collect, which deleted them while the menu
+    // still held them (a screen reader then asked a deleted item its role).
     function rebuildRecent() {
-        while (recentMenu.count > 2)
-            recentMenu.takeItem(0).destroy()
+        for (var n = recentMenu.count - 2; n > 0; --n) {
+            var old = recentMenu.takeItem(0)
+            if (old)
+                old.destroy()
+        }
         var list = files.recentFiles || []
         for (var i = 0; i < list.length; ++i)
-            recentMenu.insertItem(0, recentItem.createObject(null, { text: baseName(list[i]), path: list[i] }))
+            recentMenu.insertItem(0, recentItem.createObject(recentMenu, { text: baseName(list[i]), path: list[i] }))
     }
 
     height: 30
@@ -309,7 +315,7 @@ C.MenuBar {
     Component.onCompleted: {
         rebuildRecent()
         if (window.debugBuild)
-            helpMenu.addItem(forceQuitItem.createObject(null))
+            helpMenu.addItem(forceQuitItem.createObject(helpMenu))
     }
     Component {
         id: forceQuitItem
