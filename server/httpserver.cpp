@@ -15,6 +15,7 @@
 
 #include <boost/asio/post.hpp>
 
+#include <malloc.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -62,22 +63,6 @@ bool peerClosed(int fd)
     return ::recv(fd, &c, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
 }
 
-// Connections in all: as many as the descriptors allow, less some for the
-// files and database connections the workers open, and each with room for
-// the file its body or answer may need.
-int connectionLimit()
-{
-    rlimit limit {};
-    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
-        return 1000;
-    if (limit.rlim_cur < limit.rlim_max) {
-        limit.rlim_cur = limit.rlim_max;
-        ::setrlimit(RLIMIT_NOFILE, &limit);
-        ::getrlimit(RLIMIT_NOFILE, &limit);
-    }
-    return int(qBound<rlim_t>(32, (limit.rlim_cur - qMin<rlim_t>(limit.rlim_cur / 4, 256)) / 2, 20000));
-}
-
 std::vector<std::unique_ptr<asio::io_context>> loops()
 {
     std::vector<std::unique_ptr<asio::io_context>> made;
@@ -112,11 +97,38 @@ SpoolRoom::Limits spoolLimits(const ServerOptions& options)
 }
 } // namespace
 
+// What the descriptors allow, raised to the hard limit. A reserve is kept
+// for what every server holds (standard streams, listeners, logs, the
+// first database connection, signal pipes, and each event loop's own),
+// then each worker has room for its database connection (database, -wal,
+// -shm and a temporary file) and for storing (the object's temporary file,
+// its folder and the object it replaces), and each connection for its
+// socket and its body's spool file or the file its answer sends: a body
+// that has arrived can always be stored. Workers take at most a quarter
+// of what is left after the reserve.
+HttpServer::Budget HttpServer::budget(int threads, int loops)
+{
+    rlimit limit {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        limit.rlim_cur = 4096;
+    if (limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+        ::getrlimit(RLIMIT_NOFILE, &limit);
+    }
+    const long long reserve = 32 + 3LL * loops;
+    const long long free = qMax(0LL, qMin<long long>(limit.rlim_cur, 1 << 24) - reserve);
+    Budget b;
+    b.workers = int(qBound(2LL, free / 4 / perWorker, (long long)threads));
+    b.connections = int(qBound(8LL, (free - b.workers * perWorker) / perConnection, 20000LL));
+    return b;
+}
+
 HttpServer::HttpServer(const ServerOptions& options)
     : m_options(options)
     , m_spool(spoolLimits(options))
-    , m_total(connectionLimit())
     , m_loops(loops())
+    , m_budget(budget(options.threads, int(m_loops.size())))
     , m_acceptor(*m_loops.front())
     , m_retry(*m_loops.front())
     , m_grace(*m_loops.front())
@@ -176,7 +188,7 @@ int HttpServer::bind()
 
 void HttpServer::run()
 {
-    m_workers.reset(new asio::thread_pool(size_t(m_options.threads)));
+    m_workers.reset(new asio::thread_pool(size_t(m_budget.workers)));
     for (const auto& loop : m_loops)
         m_busy.push_back(asio::make_work_guard(*loop));
     accept();
@@ -267,7 +279,7 @@ void HttpServer::admit(asio::ip::tcp::socket socket)
     bool full = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        full = int(m_sessions.size()) >= m_total;
+        full = int(m_sessions.size()) >= m_budget.connections;
     }
     if (full && !makeRoom()) {
         // Every connection is with a worker: this one is told so.
@@ -295,6 +307,7 @@ void HttpServer::admit(asio::ip::tcp::socket socket)
         session = std::make_shared<HttpSession>(*this, std::move(socket), ++m_accepted, refusal);
         session->counted = counted;
         m_sessions[session->serial()] = session;
+        m_mostOpen = std::max(m_mostOpen, m_sessions.size());
     }
     session->start();
 }
@@ -360,15 +373,27 @@ bool HttpServer::makeRoom()
 
 void HttpServer::forget(HttpSession& session)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const auto it = m_sessions.find(session.serial());
-    if (it != m_sessions.end() && it->second.expired())
-        m_sessions.erase(it);
-    if (session.counted) {
-        const auto a = m_perAddress.find(session.address());
-        if (a != m_perAddress.end() && --a->second <= 0)
-            m_perAddress.erase(a);
+    bool trim = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_sessions.find(session.serial());
+        if (it != m_sessions.end() && it->second.expired())
+            m_sessions.erase(it);
+        if (session.counted) {
+            const auto a = m_perAddress.find(session.address());
+            if (a != m_perAddress.end() && --a->second <= 0)
+                m_perAddress.erase(a);
+        }
+        // Once the open connections have fallen to half their last height,
+        // by a step worth the while, what they held is given back.
+        const size_t open = m_sessions.size();
+        if (m_mostOpen >= open + trimStep && m_mostOpen >= 2 * open) {
+            m_mostOpen = open;
+            trim = true;
+        }
     }
+    if (trim)
+        ::malloc_trim(0);
 }
 
 qint64 HttpServer::bodyLimit(const std::string& target) const

@@ -48,6 +48,17 @@ public:
     enum class Body { Whole, Streamed };
     static const qint64 smallBody = 64 * 1024;
 
+    // Descriptors each worker and each connection may hold at once, and
+    // how many of each the descriptor limit allows (budget()).
+    static const int perWorker = 7;
+    static const int perConnection = 2;
+    struct Budget
+    {
+        int workers = 0;
+        int connections = 0;
+    };
+    static Budget budget(int threads, int loops);
+
     // One request on its way through a worker, and its answer.
     struct Exchange
     {
@@ -145,15 +156,17 @@ private:
     FaultInjector* m_faults = nullptr;
     RequestJournal* m_journal = nullptr;
     int m_port = -1;
-    const int m_total;
-    std::mutex m_mutex; // guards the three that follow
+    std::mutex m_mutex; // guards the four that follow
     std::map<long long, std::weak_ptr<HttpSession>> m_sessions;
     std::map<std::string, int> m_perAddress;
     long long m_accepted = 0;
+    size_t m_mostOpen = 0; // open connections at most since memory was last given back
+    static const size_t trimStep = 16;
 
     // One event loop a core, each on a thread of its own, connections dealt
     // out in turn: a session's handlers run on its loop's thread alone.
     std::vector<std::unique_ptr<boost::asio::io_context>> m_loops;
+    const Budget m_budget;
     std::vector<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> m_busy;
     size_t m_nextLoop = 0;
     boost::asio::ip::tcp::acceptor m_acceptor;

@@ -10,6 +10,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/http/error.hpp>
+#include <boost/range/iterator_range.hpp>
 #include <boost/beast/http/status.hpp>
 
 #include <linux/sockios.h>
@@ -331,10 +332,14 @@ bool HttpSession::admitHead()
         refuse(m_refusal, "too many connections from this address");
         return false;
     }
-    const auto expect = head[http::field::expect];
-    if (!expect.empty() && !boost::beast::iequals(expect, "100-continue")) {
-        refuse(417, "the expectation cannot be met");
-        return false;
+    // Every expectation, in every Expect field and list, must be 100-continue.
+    for (const auto& field : boost::make_iterator_range(head.equal_range(http::field::expect))) {
+        for (const QByteArray& item : QByteArray(field.value().data(), int(field.value().size())).split(',')) {
+            if (!item.trimmed().isEmpty() && item.trimmed().toLower() != "100-continue") {
+                refuse(417, "the expectation cannot be met");
+                return false;
+            }
+        }
     }
     servePath();
     const std::string target(head.target());

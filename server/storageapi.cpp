@@ -18,6 +18,9 @@
 #include <QFile>
 #include <QUrlQuery>
 
+#include <cerrno>
+#include <cstring>
+
 #include "httpexchange.h"
 
 const QByteArray StorageApi::bucket = "lumoranking";
@@ -84,6 +87,19 @@ void StorageApi::fail(HttpAnswer& response, RequestContext& context, int status,
     HttpServer::reply(response, status, StorageXml::error(code, message, requestId, extra), "application/xml");
     response.setHeader("x-oss-request-id", requestId.constData());
     context.note = code;
+}
+
+void StorageApi::storeFailed(HttpAnswer& response, RequestContext& context, const QString& error)
+{
+    // Out of descriptors is a passing want, told as such; anything else is
+    // the server's fault.
+    if (error == QString::fromLocal8Bit(std::strerror(EMFILE)) || error == QString::fromLocal8Bit(std::strerror(ENFILE))) {
+        fail(response, context, 503, QStringLiteral("ServiceUnavailable"),
+             QStringLiteral("The object cannot be stored now: too many files are open. Please try again."));
+        response.setHeader("Retry-After", "5");
+        return;
+    }
+    fail(response, context, 500, QStringLiteral("InternalError"), QStringLiteral("The object could not be stored: ") + error);
 }
 
 namespace {
@@ -288,7 +304,7 @@ bool StorageApi::begin(HttpAnswer& response, RequestContext& context, ObjectFile
     QString error;
     if (!m_store.begin(writer, key, type.isEmpty() ? QByteArray("application/octet-stream") : type,
                        credential.accountName.toUtf8(), &error)) {
-        fail(response, context, 500, QStringLiteral("InternalError"), QStringLiteral("The object could not be stored: ") + error);
+        storeFailed(response, context, error);
         return false;
     }
     return true;
@@ -349,7 +365,7 @@ bool StorageApi::finish(HttpAnswer& response, RequestContext& context, Upload& u
             fail(response, context, 403, QStringLiteral("AccessDenied"), error);
         return false;
     case ObjectStore::Placing::Failed:
-        fail(response, context, 500, QStringLiteral("InternalError"), QStringLiteral("The object could not be stored: ") + error);
+        storeFailed(response, context, error);
         return false;
     }
     response.setHeader("ETag", stored->quotedETag().constData());

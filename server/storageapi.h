@@ -80,6 +80,8 @@ private:
     using Precondition = std::function<QString(const ObjectMeta* current)>;
     bool finish(HttpAnswer& response, RequestContext& context, Upload& upload, bool received,
                 const StorageCredential& credential, ObjectMeta* stored, const Precondition& precondition = Precondition());
+    // 503 when storing ran out of descriptors, 500 otherwise.
+    void storeFailed(HttpAnswer& response, RequestContext& context, const QString& error);
     void fail(HttpAnswer& response, RequestContext& context, int status, const QString& code,
               const QString& message, const Fields& extra = Fields());
 

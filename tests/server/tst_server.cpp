@@ -1256,6 +1256,9 @@ private slots:
         // the crowd makes room for itself, never at the cost of a moving upload.
         QTest::addRow("slots exhausted") << QByteArray() << QByteArray() << 6 << 144 << 200;
         QTest::addRow("a crowd of slow heads from many addresses") << QByteArray() << QByteArray() << 20 << 640 << 1024;
+        // Signed uploads of 80 KB sent whole, each spooled and stored, again and
+        // again, on the default workers and 256 descriptors: all are stored.
+        QTest::addRow("signed uploads stored under 256 descriptors") << "PUT" + QByteArray(80000, 'm') << QByteArray("HTTP/1.1 200") << 8 << 64 << 1024;
         // Form uploads declaring 64 MiB each, their credential due in the body.
         QTest::addRow("declared lengths trickled from 40 addresses")
             << "POST /lumoranking/ HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=b\r\nContent-Length: 67108864\r\n\r\n--b\r\n"
@@ -1263,6 +1266,10 @@ private slots:
             << QByteArray("HTTP/1.1 408") << 40 << 160 << -1;
         QTest::addRow("a head of 8 000 tiny fields") << head + QByteArray("a:\r\n").repeated(8000) + "Content-Length: 1000\r\n\r\nn"
                                                    << QByteArray("HTTP/1.1 431") << 2 << 48 << 0;
+        QByteArray fields;
+        for (int i = 0; i < 97; ++i)
+            fields += "a" + QByteArray::number(i) + ": " + QByteArray(300, 'v') + "\r\n";
+        QTest::addRow("heads of 97 long fields") << head + fields + "Content-Length: 1000\r\n\r\nn" << QByteArray("HTTP/1.1 408") << 20 << 640 << 0;
         const QByteArray smuggled = "GET /user/forget_password HTTP/1.1\r\nHost: x\r\n\r\n";
         QTest::addRow("conflicting Content-Length") << head + "Content-Length: 6\r\nContent-Length: 56\r\n\r\nname=a" + smuggled << QByteArray("HTTP/1.1 400") << 2 << 48 << 0;
         QTest::addRow("Content-Length with chunks") << head + "Content-Length: 6\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n" + smuggled
@@ -1284,8 +1291,12 @@ private slots:
         QFETCH(int, addresses);
         QFETCH(int, connections);
         QFETCH(int, honest);
+        // Signed uploads of ann: "PUT" alone is one of 10 MB sent slowly; with
+        // a body after it, one sent whole on a connection closed after it.
+        const bool signedPuts = request.startsWith("PUT") && !request.contains(' ');
+        const bool whole = signedPuts && request.size() > 3;
         const bool crowd = request.isEmpty();
-        QStringList arguments { QStringLiteral("--threads"), QStringLiteral("4"), QStringLiteral("--body-timeout"), QStringLiteral("2"),
+        QStringList arguments { QStringLiteral("--threads"), QString::number(whole ? 64 : 4), QStringLiteral("--body-timeout"), QStringLiteral("2"),
                                 QStringLiteral("--answer-timeout"), QStringLiteral("1"), QStringLiteral("--max-connections-per-address"),
                                 QStringLiteral("32"), QStringLiteral("--head-timeout"), QStringLiteral("60") };
         // Honest uploads next to bodies declared far longer than they are, on a
@@ -1297,9 +1308,9 @@ private slots:
                       << QString::number(100 << 20);
         }
         PenlarkServer server(arguments);
-        // 160 descriptors leave the server 60 connections, 1024 leave it 384.
-        if (crowd)
-            server.setLauncher({ QStringLiteral("prlimit"), honest > 256 ? QStringLiteral("--nofile=1024") : QStringLiteral("--nofile=160"),
+        // 160 descriptors leave the server some 40 connections, 1024 some 400.
+        if (crowd || whole)
+            server.setLauncher({ QStringLiteral("prlimit"), QStringLiteral("--nofile=%1").arg(whole ? 256 : honest > 256 ? 1024 : 160),
                                  QStringLiteral("--") });
         QVERIFY(server.start());
         QVERIFY(server.createAccount(QStringLiteral("ann"), QStringLiteral("secret")) > 0);
@@ -1314,14 +1325,15 @@ private slots:
             const QByteArray text = status.readAll();
             return text.mid(text.indexOf("VmRSS:") + 6).trimmed().split(' ').value(0).toLongLong();
         };
-        const bool reconnect = request == "PUT" || crowd;
+        const bool reconnect = signedPuts || crowd;
         const QByteArray crowdHead = "GET /user/forget_password HTTP/1.1\r\nHost: x\r\nX-Slow: " + QByteArray(64, 's');
-        if (request == "PUT") {
+        if (signedPuts) {
+            const QByteArray body = request.size() > 3 ? request.mid(3) : QByteArray("n");
             const QString key = QStringLiteral("data/ann/slow.bin");
-            request = "PUT " + objectPath(key).toUtf8() + " HTTP/1.1\r\nHost: x\r\nContent-Length: 10000000\r\n";
+            request = "PUT " + objectPath(key).toUtf8() + " HTTP/1.1\r\nHost: x\r\nContent-Length: " + (whole ? QByteArray::number(body.size()) + "\r\nConnection: close" : "10000000") + "\r\n";
             for (const auto& h : clientHeaders("PUT", key, ann))
                 request += h.first + ": " + h.second + "\r\n";
-            request += "\r\nn";
+            request += "\r\n" + body;
         }
         const qint64 idle = memory();
         // The row's connections spread over its addresses, started at once.
@@ -1353,9 +1365,10 @@ private slots:
         std::thread attack([&] {
             std::vector<int> sent(sockets.size());
             // Until the honest client is done and (but for the idle crowd)
-            // every attacking connection was closed, 8 s at the most.
+            // every attacking connection was closed, 8 s at the most (80 s for
+            // whole uploads, each closed once answered).
             const auto done = [&] { return stop && (crowd || std::count(closed.begin(), closed.end(), false) == 0); };
-            for (int round = 0; (round < 40 || !stop) && !done(); ++round) {
+            for (int round = 0; (round < (whole ? 400 : 40) || !stop) && !done(); ++round) {
                 for (size_t i = 0; i < sockets.size(); ++i) {
                     if (reconnect && closed[i] && !stop) {
                         ::close(sockets[i]);
@@ -1366,7 +1379,7 @@ private slots:
                         ++reconnects;
                     }
                     // A crowd's head comes a byte at a time and never ends.
-                    const size_t size = crowd ? size_t(round % 2) : size_t(request.size() > sent[i] ? request.size() - sent[i] : round % 2);
+                    const size_t size = crowd ? size_t(round % 2) : size_t(request.size() > sent[i] ? request.size() - sent[i] : whole ? 0 : round % 2);
                     const int n = int(::send(sockets[i], (crowd ? crowdHead.constData() + qMin(sent[i], crowdHead.size() - 1) : request.constData() + sent[i]), size,
                                              MSG_NOSIGNAL));
                     sent[i] += qMax(0, n);
@@ -1433,7 +1446,13 @@ private slots:
         // the spool as it comes) and at most 16 KiB more; 8 MiB for the
         // allocator and the workers.
         const qint64 held = qMin<qint64>(request.size(), 128 * 1024) / 1024 + 16;
-        QVERIFY2(peak - idle < connections * held + 8192, qPrintable(QStringLiteral("%1 KiB above idle, %2 KiB allowed").arg(peak - idle).arg(connections * held + 8192)));
+        QVERIFY2(whole || peak - idle < connections * held + 8192, qPrintable(QStringLiteral("%1 KiB above idle, %2 KiB allowed").arg(peak - idle).arg(connections * held + 8192)));
+        // Once the connections are closed, what they held is given back
+        // (but what the test journal keeps of whole uploads).
+        qint64 after = memory();
+        for (int i = 0; i < 50 && after - idle >= 12288; ++i, after = memory())
+            QThread::msleep(100);
+        QVERIFY2(whole || after - idle < 12288, qPrintable(QStringLiteral("%1 KiB above idle at the peak, %2 KiB once closed").arg(peak - idle).arg(after - idle)));
         QVERIFY2(honest <= 0 || (slowAnswer.startsWith("HTTP/1.1 200") && server.object(slowKey) == slowContent), slowAnswer.constData());
         // The crowd made room for itself, each connection closed a line in the log.
         const size_t dropped = size_t(std::count(closed.begin(), closed.end(), true));
@@ -1459,7 +1478,7 @@ private slots:
     void evictionSparesHonestTransfers()
     {
         PenlarkServer server({ QStringLiteral("--body-timeout"), QStringLiteral("2"), QStringLiteral("--head-timeout"), QStringLiteral("60") });
-        server.setLauncher({ QStringLiteral("prlimit"), QStringLiteral("--nofile=160"), QStringLiteral("--") }); // 60 connections
+        server.setLauncher({ QStringLiteral("prlimit"), QStringLiteral("--nofile=220"), QStringLiteral("--") }); // some 60 connections
         QVERIFY(server.start());
         QVERIFY(server.createAccount(QStringLiteral("ann"), QStringLiteral("secret")) > 0);
         const Credential c = sts(QStringLiteral("ann"), QStringLiteral("secret"), &server);
@@ -1599,6 +1618,7 @@ private slots:
                                              << "431";
         QTest::addRow("unterminated quoted chunk extension") << ann + "Transfer-Encoding: chunked\r\n\r\n8;a=\"b\r\nname=ann\r\n0\r\n\r\n" << "400";
         QTest::addRow("Expect other than 100-continue") << ann + "Expect: foo\r\nContent-Length: 8\r\n\r\nname=ann" << "417";
+        QTest::addRow("Expect other than 100-continue in a second field") << ann + "Expect: 100-continue\r\nExpect: foo\r\nContent-Length: 8\r\n\r\nname=ann" << "417";
         QTest::addRow("absolute-form target") << QByteArray("GET http://x/user/forget_password HTTP/1.1\r\nHost: x\r\n\r\n") << "200 200";
         QTest::addRow("100-continue") << ann + "Expect: 100-continue\r\nContent-Length: 8\r\n\r\n\x01" "name=ann" << "100 200 200";
         QTest::addRow("100-continue on a body too large") << ann + "Expect: 100-continue\r\nContent-Length: 70000\r\n\r\n\x01" << "413";
