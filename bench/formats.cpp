@@ -324,6 +324,8 @@ int main(int argc, char* argv[])
             print((name + "_read").constData(), read.ms, "ms");
             print((name + "_then_" + QByteArray::number(bare) + "_bare_refused").constData(), refused.ms, "ms");
             print((name + "_flood_extra_time").constData(), refused.ms - read.ms, "ms");
+            if (read.ms > 0)
+                print((name + "_flood_extra_to_tables_read_time_ratio").constData(), (refused.ms - read.ms) / read.ms, "x");
             print((name + "_flood_extra_peak_memory").constData(), refused.peakMb - read.peakMb, "MB");
         }
     }

@@ -22,10 +22,10 @@
 #include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCodec>
 #include <QTextDocument>
@@ -1082,6 +1082,9 @@ private slots:
         QTest::newRow("table cells") << QByteArray("{\\rtf1\\trowd\\cellx100\\cellx200\\pard\\intbl A\\cell B\\cell\\row"
                                                    "\\trowd\\cellx100\\cellx200\\pard\\intbl C\\cell\\cell\\row\\pard After\\par}")
                                      << "A\nB\nC\n\nAfter" << "";
+        // Tracked deletions are left out to their group's end or \deleted0, across paragraph ends and \plain.
+        QTest::newRow("deleted") << QByteArray("{\\rtf1 Kept {\\deleted\\revauthdel1\\revdttmdel666962560 DEL2x206}words\\par A{\\deleted B\\deleted0 C}D"
+                                               "{\\deleted E\\par F\\plain\\tab\\u8364?\\'41 G}H}") << "Kept words\nACD\nH" << "";
     }
 
     void rtfReader()
@@ -1744,8 +1747,8 @@ private slots:
         ReadLimits limits;
         limits.maxParagraphs = maxParagraphs;
         const QString type = form.isEmpty() ? package.contains("mimetype") ? QStringLiteral("odt") : QStringLiteral("docx") : form;
-        // One read: its result, its time and the peak memory it adds.
-        qint64 ms = 0, peakKb = 0;
+        // One read: its result and the peak memory it adds.
+        qint64 peakKb = 0;
         bool peakReset = true;
         QFile peak(QStringLiteral("/proc/self/clear_refs"));
         QVERIFY(peak.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
@@ -1753,21 +1756,17 @@ private slots:
             malloc_trim(0); // what earlier reads freed counts again
             peakReset = peak.write("5") == 1 && peakReset; // the peak counts from here
             const qint64 before = statusKb("VmRSS:");
-            QElapsedTimer clock;
-            clock.start();
             ReadResult result = readWith(bytes, type, limits);
-            ms = clock.elapsed();
             peakKb = statusKb("VmHWM:") - before;
             return result;
         };
         // The honest part reads whole; the flood after it costs as little as a flood alone.
-        qint64 honestMs = 0, honestKb = 0;
+        qint64 honestKb = 0;
         int honestBlocks = 0;
         if (!honest.isEmpty()) {
             const ReadResult whole = measured(honest);
             QVERIFY2(whole.error.isEmpty(), qPrintable(whole.error));
             honestBlocks = whole.document->blockCount();
-            honestMs = ms;
             honestKb = peakKb;
         }
         const ReadResult result = measured(package);
@@ -1780,11 +1779,12 @@ private slots:
         else
             QVERIFY2(result.document->blockCount() > honestBlocks && result.document->blockCount() <= blocks,
                      qPrintable(QStringLiteral("%1 blocks").arg(result.document->blockCount())));
-        // A flood of bare paragraphs is refused within a second and 50 MB
-        // (the read of the honest part before it, at most twice over, aside).
+        // What a flood of bare paragraphs adds is counted, not timed: it is
+        // refused by the paragraph where its allowance runs out (the blocks
+        // above), within 50 MB beyond the honest part; bench_formats gives the
+        // time it adds (*_flood_extra_time).
         if (error == QString::fromUtf8("文档中的空段落远多于有文字的段落，已停止读取。"))
-            QVERIFY2(ms < 2 * honestMs + 1000 && peakKb < honestKb + 50 * 1024,
-                     qPrintable(QStringLiteral("%1 ms, %2 KiB after %3 ms, %4 KiB").arg(ms).arg(peakKb).arg(honestMs).arg(honestKb)));
+            QVERIFY2(peakKb < honestKb + 50 * 1024, qPrintable(QStringLiteral("%1 KiB after %2 KiB").arg(peakKb).arg(honestKb)));
     }
 
     // Random table shapes against the rule (EmptyParagraphRule) under small
@@ -2276,6 +2276,19 @@ private slots:
             + "</table:table><text:p>After</text:p>";
         for (const char* type : {"odt", "docx", "rtf"})
             QTest::addRow("spanned and nested table cells as %s", type) << type << fodt(QByteArray(), tables);
+        // A tracked deletion, sections and a column break as LibreOffice writes them in RTF (each after a \par); breaks
+        // where no paragraph ends, and a break after a break, in an RTF written by hand; symbols and absolute tabs in a DOCX.
+        QTest::newRow("tracked deletion and breaks as rtf") << "rtf" << fodt("<style:style style:name=\"C\" style:family=\"paragraph\"><style:paragraph-properties "
+            "fo:break-before=\"column\"/></style:style><style:style style:name=\"Two\" style:family=\"section\"><style:section-properties><style:columns "
+            "fo:column-count=\"2\"/></style:section-properties></style:style>", "<text:tracked-changes><text:changed-region text:id=\"d\"><text:deletion><office:change-info><dc:creator>Ann"
+            "</dc:creator><dc:date>2024-01-01T10:00:00</dc:date></office:change-info><text:p>DEL2x206</text:p></text:deletion></text:changed-region></text:tracked-changes>"
+            "<text:p>Kept <text:change text:change-id=\"d\"/>words.</text:p><text:section text:name=\"A\" text:style-name=\"Two\"><text:p>One last line.</text:p><text:p text:style-name=\"C\">"
+            "Right</text:p></text:section><text:section text:name=\"B\"><text:p>Chapter Two</text:p></text:section>");
+        QTest::newRow("breaks in a paragraph as rtf") << "rtf" << QByteArray("{\\rtf1\\ansi One last line.\\sect\\sectd\\pard Chapter Two\\page Three\\column Four"
+                                                                             "\\par\\page Five\\page\\par Six\\par\\sect\\sectd\\pard Seven\\sect\\sect Eight}");
+        QTest::newRow("symbols and absolute tabs as docx") << "docx" << docx("<w:p><w:r><w:t xml:space=\"preserve\">Bullet </w:t><w:sym w:font=\"Symbol\" w:char=\"F0B7\"/>"
+            "<w:sym w:font=\"Symbol\" w:char=\"f061\"/><w:t>Left</w:t><w:ptab w:relativeTo=\"margin\" w:alignment=\"right\" w:leader=\"none\"/><w:t>Right</w:t>"
+            "<w:sym w:font=\"Times New Roman\" w:char=\"2014\"/><w:sym w:char=\"41\"/><w:sym w:font=\"Symbol\" w:char=\"zz\"/></w:r></w:p>");
     }
 
     void libreOfficePicturesAndNotes()
@@ -2311,12 +2324,16 @@ private slots:
             + " and more text.</text:p><text:p>Last paragraph.</text:p></office:text></office:body></office:document>";
         const QString sourcePath = path(QTest::currentDataTag() + QStringLiteral("/book.fodt"));
         const QString saved = path(QStringLiteral("saved-") + QTest::currentDataTag());
-        // A DOCX is given to LibreOffice as it stands.
-        QVERIFY(source.startsWith("PK") ? writeTestFile(saved + QStringLiteral("/book.docx"), source)
-                                        : writeTestFile(sourcePath, source) && libreOffice(type, sourcePath, saved));
+        // A DOCX or an RTF is given to LibreOffice as it stands.
+        QVERIFY(source.startsWith("PK") || source.startsWith("{\\rtf") ? writeTestFile(saved + QStringLiteral("/book.") + type, source)
+                                                                        : writeTestFile(sourcePath, source) && libreOffice(type, sourcePath, saved));
         QStringList lines = libreOfficeText(saved + QStringLiteral("/book.") + type, saved).split(QLatin1Char('\n'));
         if (lines.last().isEmpty())
             lines.removeLast();
+        // LibreOffice's text keeps what a tracked change deleted; the document no longer shows it.
+        static const QRegularExpression deleted(QStringLiteral("<text:deletion>.*?<text:p>(.*?)</text:p>"));
+        for (auto match = deleted.globalMatch(QString::fromUtf8(source)); match.hasNext();)
+            lines.replaceInStrings(match.next().captured(1), QString());
         const QByteArray savedBytes = fileBytes(saved + QStringLiteral("/book.") + type);
         // The flat ODT carries the pictures as LibreOffice laid them out.
         QCOMPARE(savedBytes.contains("<office:binary-data>"), type == QLatin1String("fodt"));

@@ -298,8 +298,18 @@ void DocxReader::readRun()
         first = false;
         if (name == QLatin1String("w:t")) {
             readText();
-        } else if (name == QLatin1String("w:tab")) {
+        } else if (name == QLatin1String("w:tab") || name == QLatin1String("w:ptab")) {
+            // An absolute tab is a tab of the text; where it aligns is the layout's.
             insertRunText(QString(QChar(0x0009)));
+            m_xml.skipCurrentElement();
+        } else if (name == QLatin1String("w:sym")) {
+            // A symbol is the character its code names; a symbol font's
+            // private-use code (F0B7 for Symbol's bullet) is kept as it is,
+            // as the font draws it.
+            bool ok = false;
+            const uint code = m_xml.attributes().value(QLatin1String("w:char")).toUInt(&ok, 16);
+            if (ok && code > 0 && code <= 0xFFFF && !QChar::isSurrogate(code))
+                insertRunText(QString(QChar(code)));
             m_xml.skipCurrentElement();
         } else if (name == QLatin1String("w:noBreakHyphen")) {
             // Hyphens Word keeps as elements are characters of the text.

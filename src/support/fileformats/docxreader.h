@@ -16,7 +16,8 @@
 // ("word/styles.xml" and "word/document.xml") with a small subset of
 // paragraph and character properties. Paragraphs in tables, content
 // controls and the like come in as paragraphs of their own; text in
-// hyperlinks, fields and tracked insertions is kept.
+// hyperlinks, fields and tracked insertions is kept, symbols read as their
+// characters and absolute tabs as tabs.
 class DocxReader : public FormatReader
 {
 public:

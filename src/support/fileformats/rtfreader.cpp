@@ -78,6 +78,10 @@ Table makeFunctions()
     add(t, "par", &RtfReader::endBlock);
     add(t, "\n", &RtfReader::endBlock);
     add(t, "\r", &RtfReader::endBlock);
+    // Section, page and column breaks end the paragraph they stand in.
+    for (const char* word : {"sect", "page", "column"})
+        add(t, word, &RtfReader::endBlockAtBreak, 0, false);
+    add(t, "deleted", &RtfReader::setDeleted, 1);
     // Each table cell is a paragraph; the end of a row only closes the last.
     // Rows follow each other in one table until a paragraph ends after one.
     add(t, "trowd", &RtfReader::startRow, 0, false);
@@ -256,6 +260,7 @@ bool RtfReader::openBlock()
         return false;
     m_cursor.insertBlock(m_state.blockFormat);
     m_inBlock = true;
+    m_paragraphEnded = false;
     return true;
 }
 
@@ -314,10 +319,11 @@ void RtfReader::mergeChar(const QTextCharFormat& format)
 
 // Every character of the document comes through here; nothing is taken
 // from a destination whose text is ignored (font, colour and style tables,
-// list numbers, pictures), also not symbols, hexadecimal or \u characters.
+// list numbers, pictures), also not symbols, hexadecimal or \u characters,
+// nor from text a tracked change deleted.
 void RtfReader::insertText(const QString& text)
 {
-    if (m_state.ignoreText || text.isEmpty() || !m_meter.addCharacters(text.size()))
+    if (m_state.ignoreText || m_state.deleted || text.isEmpty() || !m_meter.addCharacters(text.size()))
         return;
     if (!m_pendingText.isEmpty() && !(m_pendingFormat == m_state.charFormat))
         flushText();
@@ -329,10 +335,22 @@ void RtfReader::insertText(const QString& text)
 void RtfReader::endBlock(int)
 {
     m_inBlock = false;
+    m_paragraphEnded = true;
     if (m_rowEnded && m_inTable) {
         m_meter.leaveTable();
         m_inTable = false;
     }
+}
+
+// A break right after a paragraph's end (LibreOffice writes "\par \sect")
+// adds nothing; anywhere else it ends a paragraph, an empty one too, as
+// word processors show a break after a break.
+void RtfReader::endBlockAtBreak(int)
+{
+    if (!m_inBlock && (m_paragraphEnded || !openBlock()))
+        return;
+    endBlock(0);
+    m_paragraphEnded = false;
 }
 
 void RtfReader::startRow(int)
@@ -371,6 +389,7 @@ void RtfReader::finishCell(int value)
 {
     flushText();
     m_inBlock = false;
+    m_paragraphEnded = true;
     m_rowEnded = value != 0;
     m_meter.closeCell(m_cursor.block().length() <= 1);
 }
@@ -521,6 +540,13 @@ void RtfReader::setRightToLeftChars(int value)
 void RtfReader::setDoubleByteChars(int value)
 {
     m_state.doubleByteChars = value != 0;
+}
+
+// Deleted text is a character property: it lasts to the end of its group
+// or to "\deleted0", across paragraph ends and "\plain".
+void RtfReader::setDeleted(int value)
+{
+    m_state.deleted = value != 0;
 }
 
 void RtfReader::setTextStrikeOut(int value)

@@ -17,7 +17,8 @@ class QTextDecoder;
 // Reads Rich Text Format: paragraphs, alignment, indent, direction,
 // headings, bold, italic, underline, strike-out, super- and subscript,
 // special, hexadecimal and Unicode characters, code pages and font
-// character sets.
+// character sets. Text of tracked deletions is left out; section, page
+// and column breaks end paragraphs.
 class RtfReader : public FormatReader
 {
 public:
@@ -54,6 +55,8 @@ private:
         // right-to-left (\rtlch) or double-byte East Asian (\dbch) text.
         bool rightToLeftChars = false;
         bool doubleByteChars = false;
+        // Text a tracked change deleted (\deleted): not the document's.
+        bool deleted = false;
     };
     struct Style {
         QTextBlockFormat blockFormat;
@@ -72,6 +75,8 @@ private:
 public:
     // Handlers named by the control-word tables.
     void endBlock(int);
+    // A section, page or column break.
+    void endBlockAtBreak(int);
     // The start of a table row, and the end of a table cell (or, `value`
     // 1, of the row after its last cell).
     void startRow(int);
@@ -97,6 +102,7 @@ public:
     void setAssociatedItalic(int value);
     void setRightToLeftChars(int value);
     void setDoubleByteChars(int value);
+    void setDeleted(int value);
     void setTextStrikeOut(int value);
     void setTextUnderline(int value);
     void setTextVerticalAlignment(int value);
@@ -121,6 +127,9 @@ private:
 
     RtfTokenizer m_tokenizer;
     bool m_inBlock = true;
+    // The last paragraph was ended (\par, a cell's end) and no other has
+    // opened since.
+    bool m_paragraphEnded = false;
     // Inside a table, and just after a row of it.
     bool m_inTable = false;
     bool m_rowEnded = false;
