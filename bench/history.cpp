@@ -54,7 +54,7 @@ bool makeCopies(const QString& root, const QString& history)
     return index.open(QIODevice::WriteOnly) && index.write(notes) == notes.size();
 }
 
-// Opens the page on document (empty: every copy) and waits until it lists rows copies with its rows drawn.
+// Opens the page on document (empty: every copy, the whole history) and waits until it lists rows copies with its rows drawn.
 qint64 openPage(QQmlEngine& engine, QQuickWindow& window, const QUrl& document, int rows, const char* name)
 {
     StallProbe probe;
@@ -68,6 +68,7 @@ qint64 openPage(QQmlEngine& engine, QQuickWindow& window, const QUrl& document, 
         return -1;
     }
     page->setProperty("document", document);
+    page->setProperty("everyCopy", document.isEmpty());
     page->setParentItem(window.contentItem());
     page->setSize(window.size());
     component.completeCreate();

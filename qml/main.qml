@@ -56,7 +56,8 @@ MainWindow {
     signal saveAllNoTips()
     signal openFile(string file)
     signal open()
-    signal openWidget(string file, var name)
+    // properties: set on the page as it is made.
+    signal openWidget(string file, var name, var properties)
     signal makeup()
     signal find()
     signal replace()
@@ -162,10 +163,10 @@ MainWindow {
             notesLoader.item.visible = true
     }
     function openPerferences() {
-        openWidget("qrc:/qml/page/PreferencesPage.qml", qsTr("偏好设置"))
+        openWidget("qrc:/qml/page/PreferencesPage.qml", qsTr("偏好设置"), {})
     }
     function openHistory() {
-        openWidget("qrc:/qml/page/HistoryPage.qml", qsTr("历史记录"))
+        openWidget("qrc:/qml/page/HistoryPage.qml", qsTr("历史记录"), { everyCopy: true })
     }
     // The copies of one document, each restorable into it.
     function showFileHistory(document) {
@@ -180,7 +181,7 @@ MainWindow {
         page.visible = true
     }
     function openClockIn() {
-        openWidget("qrc:/qml/page/ClockInPage.qml", qsTr("打卡"))
+        openWidget("qrc:/qml/page/ClockInPage.qml", qsTr("打卡"), {})
     }
     function showLogin() {
         loginLoader.active = true

@@ -743,6 +743,14 @@
         <source>已恢复“%1”。</source>
         <translation>تمت استعادة «%1».</translation>
     </message>
+    <message>
+        <source>“%1”不是“%2”的历史记录，未恢复。</source>
+        <translation>«%1» ليست من سجل «%2»؛ لم يُستعد شيء.</translation>
+    </message>
+    <message>
+        <source>正在读取历史记录…</source>
+        <translation>جارٍ قراءة السجل…</translation>
+    </message>
 </context>
 <context>
     <name>HomeBar</name>

@@ -703,6 +703,14 @@ Dieses Dokument schließen?</translation>
         <source>已恢复“%1”。</source>
         <translation>„%1“ wiederhergestellt.</translation>
     </message>
+    <message>
+        <source>“%1”不是“%2”的历史记录，未恢复。</source>
+        <translation>„%1“ gehört nicht zum Verlauf von „%2“; nichts wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>正在读取历史记录…</source>
+        <translation>Verlauf wird gelesen…</translation>
+    </message>
 </context>
 <context>
     <name>HomeBar</name>

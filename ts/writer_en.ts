@@ -703,6 +703,14 @@ Close this document?</translation>
         <source>已恢复“%1”。</source>
         <translation>“%1” restored.</translation>
     </message>
+    <message>
+        <source>“%1”不是“%2”的历史记录，未恢复。</source>
+        <translation>“%1” is not in the history of “%2”; nothing was restored.</translation>
+    </message>
+    <message>
+        <source>正在读取历史记录…</source>
+        <translation>Reading the history…</translation>
+    </message>
 </context>
 <context>
     <name>HomeBar</name>

@@ -703,6 +703,14 @@ Copyright © los desarrolladores de Penlark.</translation>
         <source>已恢复“%1”。</source>
         <translation>«%1» restaurado.</translation>
     </message>
+    <message>
+        <source>“%1”不是“%2”的历史记录，未恢复。</source>
+        <translation>«%1» no pertenece al historial de «%2»; no se ha restaurado nada.</translation>
+    </message>
+    <message>
+        <source>正在读取历史记录…</source>
+        <translation>Leyendo el historial…</translation>
+    </message>
 </context>
 <context>
     <name>HomeBar</name>

@@ -703,6 +703,14 @@ Fermer ce document ?</translation>
         <source>已恢复“%1”。</source>
         <translation>« %1 » restauré.</translation>
     </message>
+    <message>
+        <source>“%1”不是“%2”的历史记录，未恢复。</source>
+        <translation>« %1 » ne fait pas partie de l’historique de « %2 » ; rien n’a été restauré.</translation>
+    </message>
+    <message>
+        <source>正在读取历史记录…</source>
+        <translation>Lecture de l’historique…</translation>
+    </message>
 </context>
 <context>
     <name>HomeBar</name>

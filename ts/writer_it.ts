@@ -703,6 +703,14 @@ Chiudere questo documento?</translation>
         <source>已恢复“%1”。</source>
         <translation>«%1» ripristinato.</translation>
     </message>
+    <message>
+        <source>“%1”不是“%2”的历史记录，未恢复。</source>
+        <translation>«%1» non fa parte della cronologia di «%2»; non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <source>正在读取历史记录…</source>
+        <translation>Lettura della cronologia…</translation>
+    </message>
 </context>
 <context>
     <name>HomeBar</name>

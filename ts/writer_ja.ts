@@ -693,6 +693,14 @@ Copyright © Penlark 開発者</translation>
         <source>已恢复“%1”。</source>
         <translation>「%1」を復元しました。</translation>
     </message>
+    <message>
+        <source>“%1”不是“%2”的历史记录，未恢复。</source>
+        <translation>「%1」は「%2」の履歴ではありません。復元していません。</translation>
+    </message>
+    <message>
+        <source>正在读取历史记录…</source>
+        <translation>履歴を読み込み中…</translation>
+    </message>
 </context>
 <context>
     <name>HomeBar</name>

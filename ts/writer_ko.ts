@@ -693,6 +693,14 @@ Copyright © Penlark 개발자</translation>
         <source>已恢复“%1”。</source>
         <translation>"%1"을(를) 복원했습니다.</translation>
     </message>
+    <message>
+        <source>“%1”不是“%2”的历史记录，未恢复。</source>
+        <translation>"%1"은(는) "%2"의 기록이 아닙니다. 복원하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>正在读取历史记录…</source>
+        <translation>기록을 읽는 중…</translation>
+    </message>
 </context>
 <context>
     <name>HomeBar</name>

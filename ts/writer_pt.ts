@@ -703,6 +703,14 @@ Fechar este documento?</translation>
         <source>已恢复“%1”。</source>
         <translation>"%1" restaurado.</translation>
     </message>
+    <message>
+        <source>“%1”不是“%2”的历史记录，未恢复。</source>
+        <translation>"%1" não faz parte do histórico de "%2"; nada foi restaurado.</translation>
+    </message>
+    <message>
+        <source>正在读取历史记录…</source>
+        <translation>A ler o histórico…</translation>
+    </message>
 </context>
 <context>
     <name>HomeBar</name>

@@ -713,6 +713,14 @@
         <source>已恢复“%1”。</source>
         <translation>«%1» восстановлен.</translation>
     </message>
+    <message>
+        <source>“%1”不是“%2”的历史记录，未恢复。</source>
+        <translation>«%1» не из истории «%2»; ничего не восстановлено.</translation>
+    </message>
+    <message>
+        <source>正在读取历史记录…</source>
+        <translation>Чтение истории…</translation>
+    </message>
 </context>
 <context>
     <name>HomeBar</name>

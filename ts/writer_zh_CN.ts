@@ -690,6 +690,14 @@
         <source>已恢复“%1”。</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>“%1”不是“%2”的历史记录，未恢复。</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>正在读取历史记录…</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>HomeBar</name>

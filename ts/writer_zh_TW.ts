@@ -693,6 +693,14 @@
         <source>已恢复“%1”。</source>
         <translation>已還原「%1」。</translation>
     </message>
+    <message>
+        <source>“%1”不是“%2”的历史记录，未恢复。</source>
+        <translation>「%1」不是「%2」的歷史記錄，未還原。</translation>
+    </message>
+    <message>
+        <source>正在读取历史记录…</source>
+        <translation>正在讀取歷史記錄…</translation>
+    </message>
 </context>
 <context>
     <name>HomeBar</name>

@@ -121,7 +121,7 @@ Rectangle {
     }
 
     // Opens a QML page as a tab.
-    function openWidget(file, title) {
+    function openWidget(file, title, properties) {
         var url = String(file)
         var open = indexOf(url)
         if (open >= 0) {
@@ -133,7 +133,10 @@ Rectangle {
             console.log("error loading component:", component.errorString())
             return
         }
-        var page = component.createObject(stack, { objectName: url })
+        var initial = { objectName: url }
+        for (var key in properties || {})
+            initial[key] = properties[key]
+        var page = component.createObject(stack, initial)
         if (!page) {
             console.log("error loading component:", url)
             return
@@ -492,7 +495,7 @@ Rectangle {
         target: tabPage.window
         ignoreUnknownSignals: true
         function onOpenFile(file) { tabPage.openFile(file) }
-        function onOpenWidget(file, name) { tabPage.openWidget(file, name) }
+        function onOpenWidget(file, name, properties) { tabPage.openWidget(file, name, properties) }
         function onCloseDocument() { tabPage.close() }
         function onCloseFile(file) { tabPage.closeFile(file) }
         function onSaveAll() { tabPage.saveAll() }

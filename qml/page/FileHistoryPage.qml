@@ -19,7 +19,6 @@ SheetWindow {
         id: historyPage
         width: 480
         height: 420
-        // No document yet would list every copy; none is shown instead.
         document: sheet.document
         visible: String(sheet.document) !== ""
         onRestored: sheet.close()

@@ -4,16 +4,19 @@ import QtQuick.Layouts 1.15
 import com.velmora.folderlistmodel 1.0
 
 // The copies the program keeps, oldest first: the history snapshots and the
-// copies of unsaved text the history could not take, all of them or those
-// of one document (`document` set: the copies noted as its). A click shows
+// copies of unsaved text the history could not take, all of them
+// (`everyCopy`) or those of one document (the copies noted as its; none
+// while there is no document, nor until they are known). A click shows
 // a copy's text; 恢复 puts it back into the document it came from, whose
 // current text is kept as a snapshot first. An open document is restored
 // in its tab and saved from there.
 Item {
     id: page
 
-    // The document whose copies are listed; empty lists every copy.
+    // The document whose copies are listed; empty lists none.
     property url document: ""
+    // Lists the copies of every document instead (the whole history).
+    property bool everyCopy: false
     readonly property alias count: historyModel.count
     readonly property alias model: historyModel
     readonly property alias keptModel: keptModel
@@ -43,8 +46,11 @@ Item {
     function findFilters() {
         ticket++
         found = 0
-        if (String(page.document) === "") {
-            filters = keptFilters = ["*---*.txt", "*---*.md"]
+        // Nothing of what was listed before stays while the new rows are found.
+        filters = keptFilters = ["\u0001"]
+        if (page.everyCopy || String(page.document) === "") {
+            if (page.everyCopy)
+                filters = keptFilters = ["*---*.txt", "*---*.md"]
             found = 2
             return
         }
@@ -54,7 +60,8 @@ Item {
     Connections {
         target: files
         function onHistoryFiltersFound(document, folder, ticket, filters) {
-            if (ticket !== page.ticket)
+            // Another page's answer, or one for a document shown before.
+            if (ticket !== page.ticket || page.everyCopy || String(document) !== String(page.document))
                 return
             if (String(folder) === String(files.historyPath))
                 page.filters = filters
@@ -72,11 +79,30 @@ Item {
         return open >= 0 ? tabs.pages[open] : null
     }
 
+    // Whether copy is a row of the lists as they stand for the document.
+    function listed(copy) {
+        if (!page.loaded)
+            return false
+        for (var m of [historyModel, keptModel]) {
+            var row = m.indexOf(copy)
+            if (row >= 0 && String(m.get(row, "fileUrl")) === String(copy))
+                return true
+        }
+        return false
+    }
+
     function restore(copy) {
+        if (!listed(copy))
+            return false
         // The document the copy came from; never another one by default.
         var target = files.historyDocument(copy, page.document)
         if (String(target) === "")
             return false
+        // One document's history puts back only its own copies.
+        if (!page.everyCopy && String(target) !== String(page.document)) {
+            message.show(qsTr("“%1”不是“%2”的历史记录，未恢复。").arg(functions.getNameFromUrl(copy), functions.getNameFromUrl(page.document)), 64)
+            return false
+        }
         var editor = editorOf(target)
         // Whether there is a text to keep before it is replaced.
         var had = editor && editor.document ? editor.document.allText.trim() !== ""
@@ -195,6 +221,14 @@ Item {
             Layout.margins: 12
             visible: page.loaded && historyModel.count === 0 && keptModel.count === 0
             text: qsTr("没有历史记录")
+        }
+
+        Label {
+            objectName: "historyReading"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.margins: 12
+            visible: !page.loaded && (page.everyCopy || String(page.document) !== "")
+            text: qsTr("正在读取历史记录…")
         }
 
         Label {

@@ -81,12 +81,13 @@ PENLARK_FLAG_SETTER(setShowOnlyReadable, showOnlyReadable)
 PENLARK_FLAG_SETTER(setCaseSensitive, caseSensitive)
 #undef PENLARK_FLAG_SETTER
 
-void FileInfoThread::setNameFilters(const QStringList& filters)
+quint64 FileInfoThread::setNameFilters(const QStringList& filters)
 {
     QMutexLocker lock(&mutex);
     nameFilters = filters;
     reportChanges = true;
     initiateScan();
+    return ++filterSet;
 }
 
 void FileInfoThread::setExcludeFiles(const QStringList& files)
@@ -217,6 +218,7 @@ void FileInfoThread::getFileInfos(QMutexLocker& lock, const QString& path)
         sortFlags |= QDir::DirsFirst;
     const QDir::SortFlags flags = sortFlags;
     const QStringList filterPatterns = nameFilters;
+    const quint64 set = filterSet;
     const QStringList excluded = excludeFiles;
     rescanDue = false;
 
@@ -232,7 +234,8 @@ void FileInfoThread::getFileInfos(QMutexLocker& lock, const QString& path)
     orderListing(list, flags);
     lock.relock();
 
-    if (abortRequested || path != folderPath) {
+    // A listing under filters no longer set is of no use: never reported.
+    if (abortRequested || path != folderPath || set != filterSet) {
         rescanDue = true;
         return;
     }
@@ -246,12 +249,12 @@ void FileInfoThread::getFileInfos(QMutexLocker& lock, const QString& path)
             changeRange(lastListing, list, fromIndex, toIndex);
         }
         reportChanges = false;
-        emit directoryUpdated(path, list, fromIndex, toIndex);
+        emit directoryUpdated(path, list, fromIndex, toIndex, set);
     } else if (!infos.isEmpty() && reportResort) {
         reportResort = false;
-        emit sortFinished(list);
+        emit sortFinished(list, set);
     } else {
-        emit directoryChanged(path, list);
+        emit directoryChanged(path, list, set);
     }
     lastListing = list;
     if (!m_loaded) {

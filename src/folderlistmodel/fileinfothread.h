@@ -29,7 +29,9 @@ public:
     void removePath(const QString& path);
     void setRootPath(const QString& path);
     void setSortFlags(QDir::SortFlags flags);
-    void setNameFilters(const QStringList& filters);
+    // Returns the count of name filters set so far, which the reports of
+    // listings made under these filters carry (filterSet).
+    quint64 setNameFilters(const QStringList& filters);
     void setExcludeFiles(const QStringList& files);
     void setShowFiles(bool show);
     void setShowDirs(bool show);
@@ -57,9 +59,9 @@ public slots:
     void setLoaded(bool loaded);
 
 signals:
-    void directoryChanged(const QString& directory, const QList<FileProperty>& list);
-    void directoryUpdated(const QString& directory, const QList<FileProperty>& list, int fromIndex, int toIndex);
-    void sortFinished(const QList<FileProperty>& list);
+    void directoryChanged(const QString& directory, const QList<FileProperty>& list, quint64 filterSet);
+    void directoryUpdated(const QString& directory, const QList<FileProperty>& list, int fromIndex, int toIndex, quint64 filterSet);
+    void sortFinished(const QList<FileProperty>& list, quint64 filterSet);
     void statusChanged(QQuickFolderListModel::Status status);
     void loadedChanged(bool loaded);
 
@@ -80,6 +82,7 @@ private:
     QString folderPath;
     QString rootPath;
     QStringList nameFilters;
+    quint64 filterSet = 0;
     QStringList excludeFiles;
     bool rescanDue = true;
     bool reportChanges = false;

@@ -55,8 +55,11 @@ public:
     bool caseSensitive = true;
     bool sortCaseSensitive = true;
     QStringList excludeFiles;
-    // A reset begun by setFolder or setNameFilters and not yet ended.
+    // A reset begun by setFolder and not yet ended.
     bool resetting = false;
+    // The name filters' count (FileInfoThread::setNameFilters) whose
+    // listings are shown.
+    quint64 filterSet = 0;
 };
 
 void QQuickFolderListModelPrivate::init()
@@ -81,7 +84,6 @@ void QQuickFolderListModelPrivate::init()
     QObject::connect(&fileInfoThread, &FileInfoThread::directoryUpdated, q, &QQuickFolderListModel::_q_directoryUpdated);
     QObject::connect(&fileInfoThread, &FileInfoThread::sortFinished, q, &QQuickFolderListModel::_q_sortFinished);
     QObject::connect(&fileInfoThread, &FileInfoThread::statusChanged, q, &QQuickFolderListModel::_q_statusChanged);
-    QObject::connect(&fileInfoThread, &FileInfoThread::loadedChanged, q, &QQuickFolderListModel::setLoaded);
     QObject::connect(q, &QQuickFolderListModel::rowCountChanged, q, &QQuickFolderListModel::countChanged);
 }
 
@@ -285,12 +287,18 @@ void QQuickFolderListModel::setNameFilters(const QStringList& filters)
 {
     if (filters == d->nameFilters)
         return;
-    d->fileInfoThread.setNameFilters(filters);
+    d->filterSet = d->fileInfoThread.setNameFilters(filters);
     d->nameFilters = filters;
-    if (!d->resetting) {
+    // The rows the old filters let through go at once, and the list is
+    // not loaded until a listing under the new ones comes: it never shows
+    // what they leave out.
+    if (!d->resetting)
         beginResetModel();
-        d->resetting = true;
-    }
+    d->resetting = false;
+    d->data.clear();
+    endResetModel();
+    emit rowCountChanged();
+    setLoaded(false);
     d->listFolder(QUrl());
     emit nameFiltersChanged(filters);
 }
@@ -361,10 +369,10 @@ void QQuickFolderListModel::setLoaded(bool loaded)
 
 // ---- reports of the scanning thread ----------------------------------------
 
-void QQuickFolderListModel::_q_directoryChanged(const QString& directory, const QList<FileProperty>& list)
+void QQuickFolderListModel::_q_directoryChanged(const QString& directory, const QList<FileProperty>& list, quint64 filterSet)
 {
     // A listing of a folder left meanwhile is of no use.
-    if (directory != QQuickFolderListModelPrivate::resolvePath(d->currentDir))
+    if (directory != QQuickFolderListModelPrivate::resolvePath(d->currentDir) || filterSet != d->filterSet)
         return;
     if (!d->resetting)
         beginResetModel();
@@ -372,17 +380,19 @@ void QQuickFolderListModel::_q_directoryChanged(const QString& directory, const 
     d->data = list;
     endResetModel();
     emit rowCountChanged();
+    setLoaded(true);
     emit folderChanged(d->currentDir);
 }
 
-void QQuickFolderListModel::_q_directoryUpdated(const QString& directory, const QList<FileProperty>& list, int fromIndex, int toIndex)
+void QQuickFolderListModel::_q_directoryUpdated(const QString& directory, const QList<FileProperty>& list, int fromIndex, int toIndex, quint64 filterSet)
 {
-    if (directory != QQuickFolderListModelPrivate::resolvePath(d->currentDir))
+    if (directory != QQuickFolderListModelPrivate::resolvePath(d->currentDir) || filterSet != d->filterSet)
         return;
-    if (d->resetting) {
-        // The first listing after setFolder may come as an update: it ends
-        // the reset that setFolder began.
-        _q_directoryChanged(directory, list);
+    // The first listing after setFolder may come as an update: it ends the
+    // reset that setFolder began. Into an empty list (the first under new
+    // filters) it comes as a reset too, which views take at once.
+    if (d->resetting || d->data.isEmpty()) {
+        _q_directoryChanged(directory, list, filterSet);
         return;
     }
     if (list.size() == d->data.size()) {
@@ -392,6 +402,7 @@ void QQuickFolderListModel::_q_directoryUpdated(const QString& directory, const 
             const int to = qBound(from, toIndex, list.size() - 1);
             emit dataChanged(index(from, 0), index(to, 0));
         }
+        setLoaded(true);
         return;
     }
     if (!d->data.isEmpty()) {
@@ -405,12 +416,15 @@ void QQuickFolderListModel::_q_directoryUpdated(const QString& directory, const 
         endInsertRows();
     }
     emit rowCountChanged();
+    setLoaded(true);
 }
 
-void QQuickFolderListModel::_q_sortFinished(const QList<FileProperty>& list)
+void QQuickFolderListModel::_q_sortFinished(const QList<FileProperty>& list, quint64 filterSet)
 {
+    if (filterSet != d->filterSet)
+        return;
     if (d->resetting) {
-        _q_directoryChanged(QQuickFolderListModelPrivate::resolvePath(d->currentDir), list);
+        _q_directoryChanged(QQuickFolderListModelPrivate::resolvePath(d->currentDir), list, filterSet);
         return;
     }
     const int before = d->data.size();
@@ -426,6 +440,7 @@ void QQuickFolderListModel::_q_sortFinished(const QList<FileProperty>& list)
     }
     if (before != d->data.size())
         emit rowCountChanged();
+    setLoaded(true);
 }
 
 void QQuickFolderListModel::_q_statusChanged(QQuickFolderListModel::Status s)

@@ -123,9 +123,11 @@ signals:
     void nameFiltersChanged(const QStringList& nameFilters);
 
 private slots:
-    void _q_directoryChanged(const QString& directory, const QList<FileProperty>& list);
-    void _q_directoryUpdated(const QString& directory, const QList<FileProperty>& list, int fromIndex, int toIndex);
-    void _q_sortFinished(const QList<FileProperty>& list);
+    // Reports of listings made under other name filters than the ones set
+    // last are dropped.
+    void _q_directoryChanged(const QString& directory, const QList<FileProperty>& list, quint64 filterSet);
+    void _q_directoryUpdated(const QString& directory, const QList<FileProperty>& list, int fromIndex, int toIndex, quint64 filterSet);
+    void _q_sortFinished(const QList<FileProperty>& list, quint64 filterSet);
     void _q_statusChanged(QQuickFolderListModel::Status s);
 
 private:

@@ -567,7 +567,8 @@ private slots:
         QTest::addColumn<QString>("road");
         QTest::addColumn<QString>("document");
         QTest::addColumn<QStringList>("steps"); // open:<row>, type:<text>, save, selectall, outside:<text> (none: deleted), typeset, delete:<row>, rename:<row>=<name>,
-                                                 // book:<name> (another program renames its book; none: removes it), monthold (a copy of its text from the day the keep time began), lostnotes, tornnotes (a note cut short ends them)
+                                                 // book:<name> (another program renames its book; none: removes it), monthold (a copy of its text from the day the keep time began), lostnotes, tornnotes (a note cut short ends them),
+                                                 // many (20 000 copies of 300 chapters in Long/, each "第<n>章 copy <i>")
         QTest::addColumn<QString>("copies"); // restored in turn ("|"), in the history or in the program's own folder ("Unsaved/"); "=<document>": into another
         QTest::addColumn<QStringList>("listed");
         const QStringList all { "Book---100.txt", "Chapter 4---100.txt", "Chapter 41---200.txt", "Chapter 9---150.txt", "index---50.txt", "第1章---300.txt" };
@@ -590,6 +591,7 @@ private slots:
         QTest::addRow("Tools, into the open chapter whose book another program renamed") << "tools" << "Book2/第1章.txt" << QStringList { "open:Book2/第1章.txt", "selectall", "book:Book9" } << "@Book2/第1章.txt" << all + QStringList { "Book2/第1章.txt" };
         QTest::addRow("Tools, a deleted book's chapter, then its introduction") << "tools" << "Book3/index.txt" << QStringList { "outside:序言\n", "delete:Book3" } << "@Book3/第1章.txt=Book3/第1章.txt|@序言" << all + QStringList { "Book3/第1章.txt", "序言" };
         QTest::addRow("title bar, Ch.2 End's copy noted after a note cut short") << "title bar" << "Ch.2 End.txt" << QStringList { "open:Ch.1 Start.txt", "selectall", "tornnotes", "open:Ch.2 End.txt", "selectall" } << "@Ch.2 End.txt" << QStringList { "Ch.2 End.txt" };
+        QTest::addRow("title bar, one of 300 chapters' 20 000 copies") << "title bar" << "Long/第7章.txt" << QStringList { "many", "open:Long/第7章.txt" } << "第7章---1700000006.txt" << QStringList();
         QTest::addRow("title bar, Ch.2 End's own copies once the notes are lost") << "title bar" << "Ch.2 End.txt" << QStringList { "open:Ch.1 Start.txt", "selectall", "open:Ch.2 End.txt", "selectall", "lostnotes" } << "@Ch.2 End.txt" << QStringList { "Ch.2 End.txt" };
     }
     void restoredFromTheHistoryPage()
@@ -649,6 +651,13 @@ private slots:
                 QFile file(copy);
                 QVERIFY(CopyRecords::note(copy, at(document), m_root) && file.open(QIODevice::ReadOnly)
                         && file.setFileTime(QDateTime(QDate::currentDate().addDays(-30), QTime(0, 1)), QFileDevice::FileModificationTime));
+            } else if (step == "many") {
+                for (int n = 1; n <= 300; ++n) writeFile(at(QStringLiteral("Long/第%1章.txt").arg(n)), QStringLiteral("第%1章\n").arg(n).toUtf8());
+                for (int i = 0; i < 20000; ++i) {
+                    const QString chapter = QStringLiteral("第%1章").arg(i % 300 + 1), text = chapter + QStringLiteral(" copy %1").arg(i);
+                    writeFile(history + HistorySnapshots::fileName(chapter + ".txt", 1700000000 + i), text.toUtf8() + "\n");
+                    listed << (at(document).endsWith('/' + chapter + ".txt") ? QStringList { text } : QStringList());
+                }
             } else if (step == "lostnotes")
                 QVERIFY(QFile::remove(CopyRecords::indexPath(history)));
             else if (step == "tornnotes") {
@@ -681,6 +690,15 @@ private slots:
             copy = copy.section('=', 0, 0);
             book = document.section('/', 0, -2);
             QObject* page = nullptr;
+            const auto rowsOf = [&](QObject* of) { QStringList n; for (const char* name : { "historyList", "keptList" }) if (QObject* list = of ? of->findChild<QObject*>(name) : nullptr) n += evalIn(list, "(function() { var n = []; for (var r = 0; r < count; ++r) n.push(model.get(r, 'filePath')); return n })()").toStringList(); return n; };
+            // From the first frame the page shows, its lists hold no row but those of what is listed for it.
+            QStringList strays;
+            auto frames = std::make_unique<QObject>();
+            connect(m_window, &QQuickWindow::afterAnimating, frames.get(), [&] {
+                QObject* sheet = m_window->findChild<QObject*>(QStringLiteral("fileHistoryLoader"))->property("item").value<QObject*>();
+                for (const QString& path : rowsOf(road == "tools" ? tabs()->property("currentPage").value<QObject*>() : sheet && sheet->property("visible").toBool() ? sheet->property("page").value<QObject*>() : nullptr))
+                    strays << (listed.contains(held(path)) ? QStringList() : QStringList { path });
+            });
             if (road == "tools") {
                 QTest::keySequence(m_window, QKeySequence("Alt+" + evalIn(menuBar, "mnemonics['toolsMenu']").toString()));
                 clickEntry(m_window->findChild<QObject*>(QStringLiteral("toolsMenu")), QStringLiteral("历史记录"));
@@ -699,11 +717,13 @@ private slots:
                 page = loader->property("item").value<QObject*>()->property("page").value<QObject*>();
             }
             const QList<QObject*> lists { page->findChild<QObject*>(QStringLiteral("historyList")), page->findChild<QObject*>(QStringLiteral("keptList")) };
-            const auto rows = [&] { QStringList n; for (QObject* list : lists) n += evalIn(list, "(function() { var n = []; for (var r = 0; r < count; ++r) n.push(model.get(r, 'filePath')); return n })()").toStringList(); return n; };
+            const auto rows = [&] { return rowsOf(page); };
             const auto shown = [&] { QStringList h; for (const QString& path : rows()) h << held(path); h.sort(); return h; };
             listed.sort();
             QTRY_VERIFY(page->property("loaded").toBool());
             QTRY_VERIFY2(shown() == listed, qPrintable(shown().join('|')));
+            frames.reset();
+            QVERIFY2(strays.isEmpty(), qPrintable(strays.mid(0, 5).join('|')));
             QString copyPath;
             for (const QString& path : rows())
                 copyPath = (copy.startsWith('@') ? held(path) == copy.mid(1) : path.endsWith('/' + copy)) ? path : copyPath;

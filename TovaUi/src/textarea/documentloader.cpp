@@ -444,6 +444,7 @@ void DocumentLoader::textRead(const Load& load, const DocumentRead& read)
     m_parts.whole->document()->setModified(false);
     file->setSavedRevision(m_parts.whole->revision());
     file->setIsModified(false);
+    m_emptyFiller.clear();
     if (load.inSteps && read.isLong && !file->isHtml()) {
         // A long file: put into the whole document a part at a time, the
         // event loop running between parts, so the window never freezes
@@ -456,7 +457,7 @@ void DocumentLoader::textRead(const Load& load, const DocumentRead& read)
         return;
     }
     if (text.isEmpty() && m_parts.typing->add2SpaceAtFrontByEnter()) {
-        text = QStringLiteral("\u3000\u3000");
+        text = m_emptyFiller = QStringLiteral("\u3000\u3000");
         file->setInitPosition(2);
     }
     setAllText(text);
@@ -485,6 +486,18 @@ bool DocumentLoader::Origin::Left::operator==(const Left& other) const
     return revision == other.revision && cursor == other.cursor && from == other.from && to == other.to;
 }
 
+bool DocumentLoader::onlyFiller(const QString& text) const
+{
+    return !m_emptyFiller.isEmpty() && text == m_emptyFiller;
+}
+
+QString DocumentLoader::writersText() const
+{
+    QString text = m_parts.whole->text();
+    const QString run = text.mid(m_typed.from, m_typed.to - m_typed.from);
+    return onlyFiller(text.remove(m_typed.from, run.size())) ? run : m_parts.whole->text();
+}
+
 bool DocumentLoader::carryWriter(const Load& load, const TextFileForm& form, QString* text, int* cursorAt, LineToMake* line)
 {
     QString now = m_parts.whole->text();
@@ -496,11 +509,17 @@ bool DocumentLoader::carryWriter(const Load& load, const TextFileForm& form, QSt
     const TypedRun typed = own ? m_typed : TypedRun();
     const QString run = now.mid(typed.from, typed.to - typed.from);
     now.remove(typed.from, run.size());
+    // The file was empty: what the editor showed in it is none of the
+    // writer's, so the text the writer left is empty, and keys typed there
+    // are a line of their own, wherever in the filler they went.
+    const bool emptied = onlyFiller(now);
+    if (emptied)
+        now.clear();
     // Untouched since the last reload, the place is carried from where the
     // writer put it, not from the versions other programs wrote meanwhile.
     const Origin::Left left { m_parts.whole->revision(), cursor, m_typed.from, m_typed.to };
     if (!(m_origin.left == left))
-        m_origin = { now, run.isEmpty() ? cursor : typed.from, {} };
+        m_origin = { now, emptied ? 0 : run.isEmpty() ? cursor : typed.from, {} };
     const LinePlaces::Place place = LinePlaces(m_origin.text, withLineFeeds(*text)).place(m_origin.at);
     *cursorAt = place.at;
     // Keys typed while the file was read, not all in the run: the text as

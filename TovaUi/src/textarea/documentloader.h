@@ -54,6 +54,12 @@ public:
     // The text of revision is in the file (typed on since): what the run
     // of typing held then is saved, no longer the writer's to carry.
     void savedAt(quint64 revision);
+    // The text was written to the file: what was shown in an empty file is
+    // in it now, as the writer's.
+    void textWritten() { m_emptyFiller.clear(); }
+    // The writer's text: the whole text, but while the text of an emptied
+    // file is still the filler shown there, only what was typed into it.
+    QString writersText() const;
     bool isReloading() const { return m_reloading; }
     // A reload under way is waited for (a while) and its text put in now;
     // false when its read has not come back.
@@ -141,6 +147,8 @@ private:
     // program's version (a reload); true when it holds typing of the
     // writer's that the file has not got; line: where keys make a line.
     bool carryWriter(const Load& load, const TextFileForm& form, QString* text, int* cursorAt, LineToMake* line);
+    // Whether text is just what the last load showed for an empty file.
+    bool onlyFiller(const QString& text) const;
     void makeLine(const LineToMake& line);
     void startRead(const Load& load, const QFuture<DocumentRead>& before);
     void textRead(const Load& load, const DocumentRead& read);
@@ -163,6 +171,9 @@ private:
     TypedRun m_carried; // by the reload being put in
     LineToMake m_lineToMake;
     Origin m_origin;
+    // What the last load put into the text in place of an empty file (the
+    // indentation shown there); empty when the file held text.
+    QString m_emptyFiller;
     QUrl m_earlyUrl;
     QFuture<DocumentRead> m_early;
 };

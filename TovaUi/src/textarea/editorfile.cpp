@@ -354,6 +354,7 @@ void EditorFile::savedInBackground(quint64 ticket, const QString& path, bool sup
     // Later writes expect the file this one left.
     m_identity = m_foundFile;
     m_savedRevision = revision;
+    m_parts.loader->textWritten();
     // Edits made after the text was handed over are not in the file: the
     // document stays modified, and the save schedule saves again (its timer
     // starts on a change of isModified, which then never comes).
@@ -595,7 +596,7 @@ QString EditorFile::keepUnsaved()
     // life is renewed, as any copy's taken for a new promise.
     if (m_keptRevision == whole->revision() && !m_keptPath.isEmpty() && HistorySnapshots::renew(m_keptPath))
         return m_keptPath;
-    const QString text = whole->text();
+    const QString text = m_parts.loader->writersText();
     if (text.trimmed().isEmpty())
         return QString();
     // In the file's own form, so that bytes kept from it stay as they were.

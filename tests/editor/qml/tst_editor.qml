@@ -607,6 +607,9 @@ TestCase {
             { tag: "git stash then pop twice, the word before the line's last", how: "own line", change: "git stash -q", back: "git stash pop -q", saved: true, last: true, twice: true },
             { tag: "the writer's line shortened, then undone by a rename", how: "own line", mid: true,
               change: "cp \"$1\" \"$1.s\" && sed 's/第5行，山河远阔，人间烟火。/第5/' \"$1\" >\"$1.t\" && mv \"$1.t\" \"$1\"", back: "cp \"$1.s\" \"$1.t\" && mv \"$1.t\" \"$1\"" },
+            // Keys typed into the emptied chapter (the cursor was on line 5), then its text written back.
+            { tag: "the file emptied, keys typed, written back in place", how: "emptied", back: "cat \"$1.s\" >\"$1\"" },
+            { tag: "the file emptied, keys typed, written back by a rename", how: "emptied", back: "cp \"$1.s\" \"$1.t\" && mv \"$1.t\" \"$1\"" },
             // Saved text another program removed stays removed, whatever comes while its version is read.
             { tag: "saved typing removed, keys during the reload", how: "removed while held", keys: "type" },
             { tag: "saved typing removed, a paste during the reload", how: "removed while held", keys: "paste" },
@@ -750,6 +753,21 @@ TestCase {
                 var column = data.mid ? changed.indexOf("，") : changed.length - (data.last ? 1 : 0)
                 compare(saved, theirs.replace(changed, changed.slice(0, column) + typed + changed.slice(column)))
             }
+            return
+        }
+        if (data.how === "emptied") { // a line of its own in front, without the indentation shown; the copy told holds just it
+            var book = fixture.book(20)
+            page.document.gotoPostionByAll(book.indexOf("第5行"))
+            findChild(page, "saveTimer").interval = 100000
+            verify(fixture.sh("cp \"$1\" \"$1.s\" && : >\"$1\"", url))
+            tryVerify(function() { return !page.loading && page.document.allText.indexOf("第") < 0 }, 5000)
+            page.textArea.textEdit.forceActiveFocus()
+            typeText("QzEMP")
+            verify(fixture.sh(data.back, url))
+            tryVerify(function() { return !page.loading && page.document.allText.indexOf("第5行") > 0 }, 5000)
+            mainWindow.saveAll()
+            var told = noticeWith("未保存的修改已存入：")
+            compare([fixture.readHex(url), fixture.readHex("file://" + told.substring(told.indexOf("已存入：") + 4))], [fixture.hex("QzEMP\n" + book, "UTF-8"), fixture.hex("QzEMP", "UTF-8")])
             return
         }
         if (data.how === "removed while held") {
