@@ -472,6 +472,7 @@ MainWindow {
 
     // ---- activation ----------------------------------------------------
 
+    onKeysStranded: if (pcMain) pcMain.keysHome(place)
     onAppActive: cglobal.setIsAppAction(active)
     onActiveFirst: {
         cUpdate.checkNewVersion()
