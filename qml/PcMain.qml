@@ -152,7 +152,7 @@ Item {
                     return
             }
         }
-        if (tabs)
+        if (tabs && tabs.currentPage)
             tabs.focusPage(tabs.currentPage)
     }
     // The keys rest on nothing the writer sees (the window's rule): a side

@@ -518,8 +518,16 @@ Item {
                             ignoreUnknownSignals: true
                             function onAltLetter() { renameField.close(false) }
                         }
-                        // Clicking elsewhere keeps what was typed, as Enter does.
-                        onActiveFocusChanged: if (!activeFocus && visible) page.finishRename(text, true)
+                        // Clicking elsewhere keeps what was typed, as Enter does;
+                        // the tree, given the keys again, no longer hands them
+                        // to this field.
+                        onActiveFocusChanged: {
+                            if (activeFocus || !visible)
+                                return
+                            page.finishRename(text, true)
+                            for (var p = renameField; p && p !== tree; p = p.parent)
+                                p.focus = false
+                        }
                     }
                 }
 

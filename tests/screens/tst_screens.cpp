@@ -711,12 +711,10 @@ QQuickItem* itemNamed(QQuickItem* root, const QString& name)
     return nullptr;
 }
 
-// Wherever the keys went from the text (by a key, or a call as the menu
-// makes it), then to a control by Tab or Shift+Tab or a click, then a key:
-// a screen reader hears them come back to the text, and a letter lands
-// there. Signing in by keys from the status bar's and the Files title bar's
-// cloud button; a navigation button clicked with the keys in the tree; a
-// sheet closed by Escape or by its buttons.
+// From the text by a key (or a call, as the menu makes it), to a control by
+// Tab or a click, then a key: signing in from either cloud button, a
+// navigation button clicked from the tree, a sheet closed by Escape or its
+// buttons. A screen reader hears the keys come back to the text; a letter lands.
 QStringList keysComeBack(QQuickWindow* window)
 {
     QObject* account = qmlEngine(window)->rootContext()->contextProperty(QStringLiteral("userdata")).value<QObject*>();
@@ -749,8 +747,7 @@ QStringList keysComeBack(QQuickWindow* window)
         if (!done || landed != QLatin1String("text") || moves.isEmpty() || !moves.last().startsWith(QLatin1String("focus text "))
             || !moves.filter(QRegularExpression(QStringLiteral(" $"))).isEmpty())
             faults << QStringLiteral("keys %1, %2 %3, then %4: a letter was %5, the keys heard %6").arg(road.key).arg(road.tab).arg(QLatin1String(road.control)).arg(road.then).arg(landed, moves.join(QStringLiteral(" | ")));
-        if (account->property("logined").toBool())
-            QMetaObject::invokeMethod(qmlEngine(window)->rootContext()->contextProperty(QStringLiteral("user")).value<QObject*>(), "logout");
+        QMetaObject::invokeMethod(qmlEngine(window)->rootContext()->contextProperty(QStringLiteral("user")).value<QObject*>(), "logout");
         QTest::qWaitFor([&] { return !account->property("logined").toBool(); }, 10000);
     }
     return faults;
@@ -799,21 +796,20 @@ QStringList renameByEnter(QQuickWindow* window)
     return faults << heardKeys(window, { Qt::Key_Tab }, QString(), QStringLiteral("Tab after a book's rename"));
 }
 
-// The chapter-title keywords box of Preferences, opened by Enter on its
-// row: a screen reader names it, and Tab leaves it, typing nothing into it.
+// The Preferences keywords box, opened by Enter on its row: a screen reader
+// names it, and Tab leaves it, typing nothing into it.
 QStringList keywordsByTab(QQuickWindow* window)
 {
     QMetaObject::invokeMethod(window, "openPerferences");
-    settle();
-    if (QQuickItem* opener = itemNamed(window->contentItem(), QStringLiteral("keywordOpener")))
+    if (QQuickItem* opener = (settle(), itemNamed(window->contentItem(), QStringLiteral("keywordOpener"))))
         opener->forceActiveFocus(Qt::TabFocusReason), QTest::keyClick(window, Qt::Key_Return), settle();
     QQuickItem* box = window->activeFocusItem();
-    const QString keywords = box->property("text").toString();
+    const QVariant keywords = box->property("text");
     QStringList faults = heardKeys(window, { Qt::Key_Tab }, QString(), QStringLiteral("Tab from the keywords box"));
-    if (box->objectName() != QLatin1String("keywordArea") || QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name).isEmpty() || box->property("text") != keywords)
-        faults << QStringLiteral("the keywords box %1 \"%2\" holds \"%3\" after Tab").arg(box->objectName(), QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), box->property("text").toString());
+    const QString name = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
+    if (box->objectName() != QLatin1String("keywordArea") || name.isEmpty() || box->property("text") != keywords)
+        faults << QStringLiteral("the keywords box %1 \"%2\" holds \"%3\" after Tab").arg(box->objectName(), name, box->property("text").toString());
     QTest::keyClick(window, Qt::Key_Escape);
-    settle();
     return faults;
 }
 

@@ -69,7 +69,7 @@ void KeysKeeper::check()
         lost = !m_fellFrom || !shown(m_fellFrom, m_window) || !m_fellFrom->isEnabled();
     if (!lost)
         return;
-    QQuickItem* place = nullptr;
+    QPointer<QQuickItem> place;
     for (const QPointer<QQuickItem>& up : m_fell ? m_fellFromAround : m_around) {
         if (up && shown(up, m_window)) {
             place = up;
@@ -78,17 +78,33 @@ void KeysKeeper::check()
     }
     logDebug(lcUi) << "the keys rested on" << now << "; the nearest item shown is" << place;
     m_placing = true;
+    give(place);
+    // A hidden or switched-off item keeps no claim on the keys of the scope
+    // around it; when that claim brought them straight back, they are given
+    // again without it.
+    QPointer<QQuickItem> left = now && !bare(now) && (!shown(now, m_window) || !now->isEnabled()) ? now : nullptr;
+    if (left) {
+        const bool back = m_window->activeFocusItem() == left;
+        left->setFocus(false);
+        if (back)
+            give(place);
+    }
+    m_placing = false;
+    m_fell = false;
+}
+
+void KeysKeeper::give(QQuickItem* place)
+{
     QQuickItem* popup = place;
     while (popup && !popup->inherits("QQuickPopupItem"))
         popup = popup->parentItem();
-    if (popup) {
-        // A popup keeps the keys: its first control takes them.
-        QQuickItem* first = popup->nextItemInFocusChain(true);
-        (first && popup->isAncestorOf(first) ? first : popup)->forceActiveFocus(Qt::TabFocusReason);
-    } else {
+    if (!popup) {
         emit stranded(place);
+        return;
     }
-    m_placing = false;
+    // A popup keeps the keys: its first control takes them.
+    QQuickItem* first = popup->nextItemInFocusChain(true);
+    (first && popup->isAncestorOf(first) ? first : popup)->forceActiveFocus(Qt::TabFocusReason);
 }
 
 // The window itself, or the application window's content around the pages:

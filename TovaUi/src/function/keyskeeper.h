@@ -34,6 +34,7 @@ signals:
 private:
     void takeHolder();
     void check();
+    void give(QQuickItem* place);
     bool bare(QQuickItem* item) const;
     static bool shown(const QQuickItem* item, const QQuickWindow* window);
 
