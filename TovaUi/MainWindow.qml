@@ -35,6 +35,10 @@ C.ApplicationWindow {
 
     signal appActive(bool active)
     signal activeFirst()
+    // The keys rest on nothing the writer sees (hidden, switched off,
+    // destroyed): the application gives them a home. `place` is the nearest
+    // item still shown around where they were.
+    signal keysStranded(Item place)
 
     function showMin() {
         if (lockState)
@@ -143,6 +147,10 @@ C.ApplicationWindow {
     PopupCover {
         id: popupCover
         window: window
+    }
+    KeysKeeper {
+        window: window
+        onStranded: window.keysStranded(place)
     }
 
     // While the user types and the pointer rests, this takes Qt Quick's

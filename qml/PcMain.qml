@@ -134,25 +134,45 @@ Item {
         }
         target.forceActiveFocus(Qt.ShortcutFocusReason)
     }
-    // A click on a button that acts on the text or the tree leaves the
-    // keyboard where the writer's work is: a field, the document pages or a
-    // side page's list or tree keep it; any other control (the account
-    // page's avatar, where a typed Space would open the chooser) gives it
-    // to the text.
+    // A button that acts on the text or the tree, clicked or pressed by
+    // keys, leaves the keyboard where the writer's work is: a field, the
+    // page in front of the document area or a side page's list or tree keep
+    // it; any other control (the account page's avatar, where a typed Space
+    // would open the chooser, or the bar button itself) gives it to the text.
     function keysToWork() {
         var at = window.activeFocusItem
         if (at && at.visible && typeof at.cursorPosition === "number" && at.readOnly === false)
             return
+        var tabs = window.documentPage
         for (var p = at; p; p = p.parent) {
-            if (p === window.documentPage)
+            if (tabs && p === tabs.currentPage)
                 return
             for (var name in pages) {
                 if (pages[name] && pages[name].keyboardItem === p && p.visible)
                     return
             }
         }
+        if (tabs && tabs.currentPage)
+            tabs.focusPage(tabs.currentPage)
+    }
+    // The keys rest on nothing the writer sees (the window's rule): a side
+    // page still in view around where they were gives them its first
+    // control; otherwise the page in front of the document area takes them,
+    // a chapter's text.
+    function keysHome(place) {
+        for (var p = place; p; p = p.parent) {
+            for (var name in pages) {
+                if (pages[name] === p) {
+                    if (p.visible && (!pendent || drawer.opened)) {
+                        focusPage(name)
+                        return
+                    }
+                    break
+                }
+            }
+        }
         var tabs = window.documentPage
-        if (tabs)
+        if (tabs && tabs.currentPage)
             tabs.focusPage(tabs.currentPage)
     }
     Keys.onEscapePressed: {
@@ -388,6 +408,15 @@ Item {
         id: drawer
         objectName: "drawer"
         property bool opened: false
+        // a page sliding out of view takes the keys with it no further
+        onOpenedChanged: {
+            for (var p = pcMain.window.activeFocusItem; p && !opened; p = p.parent) {
+                if (p === drawer) {
+                    pcMain.keysHome(null)
+                    return
+                }
+            }
+        }
         z: 400
         width: 300
         height: parent.height

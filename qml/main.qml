@@ -473,6 +473,7 @@ MainWindow {
 
     // ---- activation ----------------------------------------------------
 
+    onKeysStranded: if (pcMain) pcMain.keysHome(place)
     onAppActive: cglobal.setIsAppAction(active)
     onActiveFirst: {
         cUpdate.checkNewVersion()

@@ -13,6 +13,7 @@
 #include "function/plainkeys.h"
 #include "function/returnkey.h"
 #include "function/accessiblestate.h"
+#include "function/keyskeeper.h"
 #include "function/pointerrest.h"
 #include "function/popupcover.h"
 #include "function/qidevice.h"
@@ -84,6 +85,7 @@ void TovaUi::registerModule()
     qmlRegisterType<PointerRest>(moduleUri, 0, 1, "PointerRest");
     qmlRegisterType<AccessibleState>(moduleUri, 0, 1, "AccessibleState");
     qmlRegisterType<PopupCover>(moduleUri, 0, 1, "PopupCover");
+    qmlRegisterType<KeysKeeper>(moduleUri, 0, 1, "KeysKeeper");
     // Library windows may use the revisioned window properties.
     qmlRegisterRevision<QQuickWindow, 1>(moduleUri, 0, 1);
     qmlRegisterRevision<QWindow, 1>(moduleUri, 0, 1);

@@ -280,12 +280,19 @@ Item {
     }
 
     // The title bar's buttons, narrow enough to leave the title its room in
-    // the side column: glyphs named by their tool tips, which a click leaves
-    // the keyboard with the writer's work (only Tab gives them the keyboard).
+    // the side column: glyphs named by their tool tips, which a click or a
+    // key press leaves the keyboard with the writer's work (only Tab gives
+    // them the keyboard). The keys are placed before the button acts, so
+    // that a sheet it opens gives them back to the work when it closes.
     component BarButton: ToolButton {
+        signal activated()
         implicitWidth: 32
         focusPolicy: Qt.TabFocus
-        onClicked: applicationWindow.pcMain.keysToWork()
+        onClicked: {
+            if (applicationWindow.pcMain)
+                applicationWindow.pcMain.keysToWork()
+            activated()
+        }
         Accessible.name: ToolTip.text
     }
 
@@ -312,21 +319,21 @@ Item {
                 text: "\ue614"
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("新建文件夹")
-                onClicked: page.newBook()
+                onActivated: page.newBook()
             }
             BarButton {
                 objectName: "newFileButton"
                 text: "+"
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("新建文件")
-                onClicked: page.newDocument()
+                onActivated: page.newDocument()
             }
             BarButton {
                 objectName: "deleteButton"
                 text: "−"
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("删除")
-                onClicked: page.deleteCurrent()
+                onActivated: page.deleteCurrent()
             }
             BarButton {
                 objectName: "sortButton"
@@ -335,14 +342,14 @@ Item {
                 text: files.sortIcon
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("排序")
-                onClicked: files.sortFile()
+                onActivated: files.sortFile()
             }
             BarButton {
                 objectName: "cloudSyncButton"
                 text: files.updating ? "…" : "☁"
                 ToolTip.visible: hovered
                 ToolTip.text: files.cloudTips === "" ? qsTr("云同步") : files.cloudTips
-                onClicked: cloudDisk.sync(CloudDisk.Writer)
+                onActivated: cloudDisk.sync(CloudDisk.Writer)
                 BusyIndicator {
                     anchors.fill: parent
                     running: files.updating
@@ -354,7 +361,7 @@ Item {
                 text: "⟲"
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("历史记录")
-                onClicked: page.showHistory(files.currentFile)
+                onActivated: page.showHistory(files.currentFile)
             }
         }
 
@@ -511,8 +518,16 @@ Item {
                             ignoreUnknownSignals: true
                             function onAltLetter() { renameField.close(false) }
                         }
-                        // Clicking elsewhere keeps what was typed, as Enter does.
-                        onActiveFocusChanged: if (!activeFocus && visible) page.finishRename(text, true)
+                        // Clicking elsewhere keeps what was typed, as Enter does;
+                        // the tree, given the keys again, no longer hands them
+                        // to this field.
+                        onActiveFocusChanged: {
+                            if (activeFocus || !visible)
+                                return
+                            page.finishRename(text, true)
+                            for (var p = renameField; p && p !== tree; p = p.parent)
+                                p.focus = false
+                        }
                     }
                 }
 

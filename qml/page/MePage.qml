@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Window 2.15
 import TovaUi 0.1
 import "../widget"
 
@@ -37,20 +36,6 @@ Item {
         } else {
             message.show(user.error, 64)
         }
-    }
-
-    // Signing in or out swaps the page's controls: the keyboard, when it was
-    // on one that is hidden now, goes to the first control shown, never to
-    // nothing (from where Tab would name an unnamed panel).
-    Connections {
-        target: userdata
-        function onLoginedChanged() { Qt.callLater(page.keepKeyboardShown) }
-    }
-    function keepKeyboardShown() {
-        var at = page.Window.activeFocusItem
-        for (var p = at; p && p !== page; p = p.parent) {}
-        if (p && !at.visible)
-            (userdata.logined === true ? avatarButton : signInButton).forceActiveFocus(Qt.TabFocusReason)
     }
 
     Column {

@@ -561,7 +561,7 @@ ViewController {
                 Row_ {
                     title: qsTr("设置自动章节识别关键词")
                     onClick: page.openSheet(keywordSheet)
-                    content: Opener_ { onPressed: page.openSheet(keywordSheet) }
+                    content: Opener_ { objectName: "keywordOpener"; onPressed: page.openSheet(keywordSheet) }
                 }
             }
 
@@ -760,6 +760,11 @@ ViewController {
                     color: g_theme.foregroundColor
                     wrapMode: TextEdit.Wrap
                     selectByMouse: true
+                    Accessible.name: qsTr("自动章节关键词")
+                    // One keyword a line: a tab typed in would become part of
+                    // one; Tab and Shift+Tab go on to the sheet's buttons.
+                    Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                    Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                 }
             }
         }

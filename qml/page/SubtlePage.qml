@@ -82,6 +82,11 @@ SheetWindow {
                     font.pixelSize: 12
                     placeholderText: qsTr("每行一个词")
                     placeholderTextColor: g_theme.secondaryTextColor
+                    Accessible.name: customGroup.title
+                    // One word a line: Tab goes on instead of typing a tab
+                    // into a word.
+                    Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                    Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                     Component.onCompleted: {
                         text = csettings.subtleUserKeyString
                         loaded = true

@@ -21,7 +21,8 @@ Rectangle {
 
     // A page's button shows the page; pressed by keys, it gives the page the
     // keyboard too. A click leaves the keyboard where it was (the text), so
-    // that letters typed next reach it.
+    // that letters typed next reach it; keys on the page it hides go to the
+    // text by the window's rule.
     function openPage(name, byKeyboard) {
         window.showTab(name)
         if (byKeyboard && window.pcMain)

@@ -703,6 +703,56 @@ QStringList signInAndOut(QQuickWindow* window)
     return faults;
 }
 
+QQuickItem* itemNamed(QQuickItem* root, const QString& name)
+{
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* hit = child->objectName() == name ? child : itemNamed(child, name))
+            return hit;
+    return nullptr;
+}
+
+// From the text by a key (or a call, as the menu makes it), to a control by
+// Tab or a click, then a key: signing in from either cloud button, a
+// navigation button clicked from the tree, a sheet closed by Escape or its
+// buttons. A screen reader hears the keys come back to the text; a letter lands.
+QStringList keysComeBack(QQuickWindow* window)
+{
+    QObject* account = qmlEngine(window)->rootContext()->contextProperty(QStringLiteral("userdata")).value<QObject*>();
+    auto press = [window](int k) { QTest::keyClick(window, Qt::Key(k & ~Qt::KeyboardModifierMask), Qt::KeyboardModifiers(k & Qt::KeyboardModifierMask)); settle(); };
+    const int tree = Qt::CTRL | Qt::Key_1, lock = Qt::CTRL | Qt::Key_7;
+    const struct { int key; const char* call; int tab; const char* control; int then; } roads[] = {
+        { tree, nullptr, Qt::Key_Tab, "cloudIcon", Qt::Key_Space }, { tree, nullptr, Qt::Key_Backtab, "cloudSyncButton", Qt::Key_Space },
+        { tree, nullptr, 0, "homeButton_wordCount", 0 }, { tree, nullptr, 0, "homeButton_notes", 0 },
+        { tree, nullptr, 0, "homeButton_ranking", 0 }, { tree, nullptr, 0, "homeButton_through", 0 },
+        { lock, nullptr, 0, nullptr, Qt::Key_Escape }, { lock, nullptr, 0, "sheetCancelButton", 0 },
+        { lock, nullptr, Qt::Key_Tab, "sheetCancelButton", Qt::Key_Space }, { 0, "showSubtle", 0, "sheetOkButton", 0 },
+    };
+    QStringList faults;
+    for (const auto& road : roads) {
+        bool done = true;
+        const QStringList moves = LayoutCheck::listen([&] {
+            QMetaObject::invokeMethod(window, "showTab", Q_ARG(QString, QStringLiteral("files")));
+            textOf(window)->forceActiveFocus(Qt::MouseFocusReason);
+            road.call ? QMetaObject::invokeMethod(window, road.call), settle() : press(road.key);
+            for (int tabs = 0; road.tab && tabs < 40 && window->activeFocusItem()->objectName() != QLatin1String(road.control); ++tabs)
+                press(road.tab);
+            QQuickItem* control = road.control ? itemNamed(window->contentItem(), QLatin1String(road.control)) : nullptr;
+            done = !road.control || (control && (road.tab ? window->activeFocusItem() == control : (clickOn(window, control), true)));
+            if (road.then)
+                press(road.then);
+            if (window->findChild<QObject*>(QStringLiteral("loginLoader"))->property("active").toBool())
+                done = done && signIn(window, account);
+        }).filter(QRegularExpression(QStringLiteral("^focus ")));
+        const QString landed = letterLands(window, QChar(0x0444)); // (a Cyrillic letter, with its text)
+        if (!done || landed != QLatin1String("text") || moves.isEmpty() || !moves.last().startsWith(QLatin1String("focus text "))
+            || !moves.filter(QRegularExpression(QStringLiteral(" $"))).isEmpty())
+            faults << QStringLiteral("keys %1, %2 %3, then %4: a letter was %5, the keys heard %6").arg(road.key).arg(road.tab).arg(QLatin1String(road.control)).arg(road.then).arg(landed, moves.join(QStringLiteral(" | ")));
+        QMetaObject::invokeMethod(qmlEngine(window)->rootContext()->contextProperty(QStringLiteral("user")).value<QObject*>(), "logout");
+        QTest::qWaitFor([&] { return !account->property("logined").toBool(); }, 10000);
+    }
+    return faults;
+}
+
 // The open chapter renamed in the tree, ended by Enter: the keyboard stays
 // on its row, which is heard by its new name, and Tab goes on from there.
 QStringList renameByEnter(QQuickWindow* window)
@@ -744,6 +794,23 @@ QStringList renameByEnter(QQuickWindow* window)
     if (!tree->hasActiveFocus() || !current.endsWith(QLatin1String("/Saga/renamed.txt")))
         faults << QStringLiteral("after a book's rename by Enter the keyboard is on %1, the current document %2").arg(focusName(window), current);
     return faults << heardKeys(window, { Qt::Key_Tab }, QString(), QStringLiteral("Tab after a book's rename"));
+}
+
+// The Preferences keywords box, opened by Enter on its row: a screen reader
+// names it, and Tab leaves it, typing nothing into it.
+QStringList keywordsByTab(QQuickWindow* window)
+{
+    QMetaObject::invokeMethod(window, "openPerferences");
+    if (QQuickItem* opener = (settle(), itemNamed(window->contentItem(), QStringLiteral("keywordOpener"))))
+        opener->forceActiveFocus(Qt::TabFocusReason), QTest::keyClick(window, Qt::Key_Return), settle();
+    QQuickItem* box = window->activeFocusItem();
+    const QVariant keywords = box->property("text");
+    QStringList faults = heardKeys(window, { Qt::Key_Tab }, QString(), QStringLiteral("Tab from the keywords box"));
+    const QString name = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
+    if (box->objectName() != QLatin1String("keywordArea") || name.isEmpty() || box->property("text") != keywords)
+        faults << QStringLiteral("the keywords box %1 \"%2\" holds \"%3\" after Tab").arg(box->objectName(), name, box->property("text").toString());
+    QTest::keyClick(window, Qt::Key_Escape);
+    return faults;
 }
 
 // Down, Up and End on the language box, given the keyboard by Ctrl+,: the
@@ -862,11 +929,13 @@ int runRoads(const QString& name)
     faults << shiftReturn(window);
     // PENLARK_SCREENS_SEED replays another order
     const quint32 seed = qEnvironmentVariableIsSet("PENLARK_SCREENS_SEED") ? qEnvironmentVariableIntValue("PENLARK_SCREENS_SEED") : qHash(name);
+    faults << keysComeBack(window);
     faults << renameByEnter(window);
     faults << signInAndOut(window);
     faults << buttonSweep(window, seed);
     faults << openDialogClosed(window);
     faults << preferencesAt200(window);
+    faults << keywordsByTab(window);
     faults << languageByEnter(window);
     faults << warnings;
     QTextStream out(stdout);

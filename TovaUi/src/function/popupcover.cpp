@@ -51,9 +51,6 @@ void PopupCover::update()
     // into the popup, never through the unnamed pane holding the page,
     // which a screen reader would name on the way.
     if (covered && !m_covered) {
-        QQuickItem* focused = m_window ? m_window->activeFocusItem() : nullptr;
-        if (!focused || !m_overlay->isAncestorOf(focused))
-            m_opener = focused;
         QTimer::singleShot(0, this, [this] { setCovered(anyModalShown()); });
         return;
     }
@@ -78,38 +75,5 @@ void PopupCover::setCovered(bool covered)
     if (covered == m_covered)
         return;
     m_covered = covered;
-    if (!covered)
-        keepKeyboardShown();
     emit coveredChanged();
-}
-
-void PopupCover::keepKeyboardShown()
-{
-    // Qt gives the keyboard back to what had it before, right after this;
-    // when that was hidden meanwhile (a sign-in hides the button that opened
-    // its sheet), the first control shown around it takes it instead.
-    QQuickItem* opener = m_opener;
-    m_opener = nullptr;
-    if (!opener || opener->isVisible())
-        return;
-    for (QQuickItem* around = opener->parentItem(); around; around = around->parentItem()) {
-        if (QQuickItem* first = around->isVisible() ? firstControl(around) : nullptr) {
-            first->forceActiveFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
-}
-
-// The first item below `item`, in Tab's order, that Tab stops at.
-QQuickItem* PopupCover::firstControl(QQuickItem* item)
-{
-    for (QQuickItem* child : item->childItems()) {
-        if (!child->isVisible() || !child->isEnabled())
-            continue;
-        if (child->activeFocusOnTab())
-            return child;
-        if (QQuickItem* inside = firstControl(child))
-            return inside;
-    }
-    return nullptr;
 }

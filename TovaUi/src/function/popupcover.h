@@ -8,8 +8,7 @@
 // Whether a modal popup (a sheet, a dialog) is open over a window: the pages
 // below it then take no keys, and the window's own shortcuts stay off. Menus,
 // tool tips and notices are not modal and do not cover. Reads the Quick
-// Controls overlay's popup items through their meta-objects only. Once the
-// last closes, the keyboard goes back to a control that shows.
+// Controls overlay's popup items through their meta-objects only.
 class PopupCover : public QObject
 {
     Q_OBJECT
@@ -32,13 +31,9 @@ private:
     void update();
     bool anyModalShown() const;
     void setCovered(bool covered);
-    void keepKeyboardShown();
-    static QQuickItem* firstControl(QQuickItem* item);
 
     QPointer<QQuickWindow> m_window;
     QPointer<QQuickItem> m_overlay;
-    // what had the keyboard as the first popup opened
-    QPointer<QQuickItem> m_opener;
     bool m_covered = false;
 };
 
