@@ -9,6 +9,7 @@
 class AvatarStore;
 class CaptchaStore;
 class CredentialStore;
+class SignInAddresses;
 class SignInThrottle;
 struct ServerOptions;
 
@@ -27,6 +28,7 @@ public:
         CaptchaStore* captchas = nullptr;
         AvatarStore* avatars = nullptr;
         SignInThrottle* throttle = nullptr;
+        SignInAddresses* addresses = nullptr;
     };
 
     AccountApi(const ServerOptions& options, const Parts& parts);
