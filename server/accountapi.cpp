@@ -51,6 +51,17 @@ void AccountApi::unavailable(HttpAnswer& response, RequestContext& context)
     response.setHeader("Retry-After", "5");
 }
 
+void AccountApi::slowedDown(HttpAnswer& response, RequestContext& context, qint64 wait, bool captcha, bool captchaWrong)
+{
+    JsonReply::send(response, 429,
+                    QJsonObject { { QStringLiteral("ok"), false },
+                                  { QStringLiteral("error"), captchaWrong ? QStringLiteral("captcha_incorrect")
+                                                                          : QStringLiteral("登录失败次数过多，请稍后再试") },
+                                  { QStringLiteral("captcha"), captcha } });
+    response.setHeader("Retry-After", QByteArray::number((wait + 999) / 1000).constData());
+    context.note = QStringLiteral("slowed down %1 ms%2").arg(wait).arg(captcha ? QStringLiteral(", captcha offered") : QString());
+}
+
 Account AccountApi::authenticate(const HttpRequest& request, HttpAnswer& response, RequestContext& context,
                                  QString* passwordOut)
 {
@@ -115,14 +126,7 @@ Account AccountApi::authenticate(const HttpRequest& request, HttpAnswer& respons
         }
     }
     if (wait > 0) {
-        const bool captcha = hold == SignInThrottle::Hold::Account;
-        JsonReply::send(response, 429,
-                        QJsonObject { { QStringLiteral("ok"), false },
-                                      { QStringLiteral("error"), captchaWrong ? QStringLiteral("captcha_incorrect")
-                                                                              : QStringLiteral("登录失败次数过多，请稍后再试") },
-                                      { QStringLiteral("captcha"), captcha } });
-        response.setHeader("Retry-After", QByteArray::number((wait + 999) / 1000).constData());
-        context.note = QStringLiteral("slowed down %1 ms%2").arg(wait).arg(captcha ? QStringLiteral(", captcha offered") : QString());
+        slowedDown(response, context, wait, hold == SignInThrottle::Hold::Account, captchaWrong);
         return Account();
     }
     Account account;
