@@ -11,6 +11,8 @@
 #include "requestbody.h"
 #include "requestsignature.h"
 #include "serveroptions.h"
+#include "serverlog.h"
+#include "signinaddresses.h"
 #include "signinthrottle.h"
 #include "storageapi.h"
 
@@ -49,6 +51,17 @@ void AccountApi::unavailable(HttpAnswer& response, RequestContext& context)
     response.setHeader("Retry-After", "5");
 }
 
+void AccountApi::slowedDown(HttpAnswer& response, RequestContext& context, qint64 wait, bool captcha, bool captchaWrong)
+{
+    JsonReply::send(response, 429,
+                    QJsonObject { { QStringLiteral("ok"), false },
+                                  { QStringLiteral("error"), captchaWrong ? QStringLiteral("captcha_incorrect")
+                                                                          : QStringLiteral("登录失败次数过多，请稍后再试") },
+                                  { QStringLiteral("captcha"), captcha } });
+    response.setHeader("Retry-After", QByteArray::number((wait + 999) / 1000).constData());
+    context.note = QStringLiteral("slowed down %1 ms%2").arg(wait).arg(captcha ? QStringLiteral(", captcha offered") : QString());
+}
+
 Account AccountApi::authenticate(const HttpRequest& request, HttpAnswer& response, RequestContext& context,
                                  QString* passwordOut)
 {
@@ -74,21 +87,56 @@ Account AccountApi::authenticate(const HttpRequest& request, HttpAnswer& respons
     // name or its e-mail address was given; one that would come too soon is
     // answered at once with the time to wait, so that no worker waits.
     Account named;
-    const QString counted = m_parts.accounts->find(name, &named) == AccountStore::Lookup::Found
-        ? QStringLiteral("#%1").arg(named.id)
-        : name;
+    SignInThrottle::Check check;
+    check.address = context.remote;
+    switch (m_parts.accounts->find(name, &named)) {
+    case AccountStore::Lookup::Found:
+        check.account = QStringLiteral("#%1").arg(named.id);
+        check.digest = m_parts.throttle->digest(named.passwordRecord, password);
+        switch (m_parts.addresses->known(named.id, context.remote)) {
+        case SignInAddresses::Known::Yes: check.known = true; break;
+        case SignInAddresses::Known::No: break;
+        case SignInAddresses::Known::Failed:
+            unavailable(response, context);
+            return Account();
+        }
+        break;
+    case AccountStore::Lookup::Absent: check.account = name; break;
+    case AccountStore::Lookup::Failed:
+        unavailable(response, context);
+        return Account();
+    }
     SignInThrottle::Attempt attempt;
-    const qint64 wait = m_parts.throttle->admit(counted, context.remote, &attempt);
+    SignInThrottle::Hold hold = SignInThrottle::Hold::None;
+    qint64 wait = m_parts.throttle->admit(check, &attempt, &hold);
+    // Where strangers hold the account back, a right captcha (the one
+    // sign-up serves, used up by this) lets the check through at once.
+    const QByteArray captchaId = HttpServer::header(request, "X-Captcha-Id");
+    bool captchaWrong = false;
+    if (wait > 0 && hold == SignInThrottle::Hold::Account && !captchaId.isEmpty()) {
+        switch (m_parts.captchas->consume(QString::fromUtf8(captchaId), QString::fromUtf8(HttpServer::header(request, "X-Captcha")))) {
+        case CaptchaStore::Check::Right:
+            check.captcha = true;
+            wait = m_parts.throttle->admit(check, &attempt, &hold);
+            break;
+        case CaptchaStore::Check::Wrong: captchaWrong = true; break;
+        case CaptchaStore::Check::Failed:
+            unavailable(response, context);
+            return Account();
+        }
+    }
     if (wait > 0) {
-        JsonReply::error(response, 429, QStringLiteral("登录失败次数过多，请稍后再试"));
-        response.setHeader("Retry-After", QByteArray::number((wait + 999) / 1000).constData());
-        context.note = QStringLiteral("slowed down %1 ms").arg(wait);
+        slowedDown(response, context, wait, hold == SignInThrottle::Hold::Account, captchaWrong);
         return Account();
     }
     Account account;
-    switch (m_parts.accounts->authenticate(name, password, &account)) {
+    switch (attempt.recognised ? AccountStore::Lookup::Found : m_parts.accounts->authenticate(name, password, &account)) {
     case AccountStore::Lookup::Found:
+        if (attempt.recognised)
+            account = named;
         m_parts.throttle->succeeded(attempt);
+        if (!check.known && !m_parts.addresses->remember(account.id, context.remote))
+            ServerLog::warning(QStringLiteral("cannot keep the address that signed %1 in").arg(account.name));
         break;
     case AccountStore::Lookup::Absent:
         m_parts.throttle->failed(attempt);
@@ -254,10 +302,11 @@ void AccountApi::changePassword(const HttpRequest& request, HttpAnswer& response
         JsonReply::err(response, problem);
         return;
     }
-    if (m_parts.accounts->setPassword(account.id, newPassword) != AccountStore::Outcome::Done) {
+    if (m_parts.accounts->setPassword(account.id, newPassword, context.remote) != AccountStore::Outcome::Done) {
         unavailable(response, context);
         return;
     }
+    m_parts.throttle->passwordChanged(QStringLiteral("#%1").arg(account.id));
     JsonReply::data(response, QStringLiteral("Your password has been changed successfully."));
 }
 

@@ -9,6 +9,7 @@
 class AvatarStore;
 class CaptchaStore;
 class CredentialStore;
+class SignInAddresses;
 class SignInThrottle;
 struct ServerOptions;
 
@@ -27,6 +28,7 @@ public:
         CaptchaStore* captchas = nullptr;
         AvatarStore* avatars = nullptr;
         SignInThrottle* throttle = nullptr;
+        SignInAddresses* addresses = nullptr;
     };
 
     AccountApi(const ServerOptions& options, const Parts& parts);
@@ -46,8 +48,13 @@ public:
 private:
     // Answers 503: the database failed, the client may try again.
     static void unavailable(HttpAnswer& response, RequestContext& context);
+    // Answers 429 with the seconds to wait, and whether a captcha lets the
+    // check through now (strangers hold the account back).
+    static void slowedDown(HttpAnswer& response, RequestContext& context, qint64 wait, bool captcha, bool captchaWrong);
     // The account of a right Basic authorization; otherwise answers 401,
-    // 429 while the name is slowed down, or 503.
+    // 429 while the name is slowed down, or 503. A captcha in the head
+    // (X-Captcha-Id, X-Captcha) is used up only where strangers hold the
+    // account back.
     Account authenticate(const HttpRequest& request, HttpAnswer& response, RequestContext& context,
                          QString* password = nullptr);
     void signIn(HttpAnswer& response, RequestContext& context, const Account& account);

@@ -4,23 +4,18 @@
 #include "passwordhash.h"
 
 #include <QDateTime>
-#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QVariant>
 
 namespace {
-const qint64 verifiedSeconds = 600;
-
 qint64 now() { return QDateTime::currentSecsSinceEpoch(); }
 } // namespace
 
 AccountStore::AccountStore(const Database& database)
     : m_database(database)
-    , m_cacheKey(32, Qt::Uninitialized)
     , m_unknownAccountRecord(PasswordHash::make(QString::fromLatin1(QByteArray::number(QRandomGenerator::system()->generate64()))))
 {
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(m_cacheKey.data()), m_cacheKey.size() / 4);
 }
 
 AccountStore::Lookup AccountStore::read(const QString& where, const QVariant& value, Account* account) const
@@ -60,12 +55,6 @@ AccountStore::Lookup AccountStore::byId(qint64 id, Account* account) const
     return read(QStringLiteral("id = :v"), id, account);
 }
 
-QByteArray AccountStore::cacheTag(const Account& account, const QString& password) const
-{
-    return QMessageAuthenticationCode::hash(account.passwordRecord.toUtf8() + '\0' + password.toUtf8(), m_cacheKey,
-                                            QCryptographicHash::Sha256);
-}
-
 AccountStore::Lookup AccountStore::authenticate(const QString& nameOrEmail, const QString& password, Account* account)
 {
     Account a;
@@ -77,19 +66,8 @@ AccountStore::Lookup AccountStore::authenticate(const QString& nameOrEmail, cons
         PasswordHash::verify(password, m_unknownAccountRecord);
         return Lookup::Absent;
     }
-    const QByteArray tag = cacheTag(a, password);
-    {
-        std::lock_guard<std::mutex> lock(m_cacheMutex);
-        const auto it = m_verified.constFind(a.id);
-        if (it != m_verified.constEnd() && it->first == tag && it->second > now()) {
-            *account = a;
-            return Lookup::Found;
-        }
-    }
     if (!PasswordHash::verify(password, a.passwordRecord))
         return Lookup::Absent;
-    std::lock_guard<std::mutex> lock(m_cacheMutex);
-    m_verified.insert(a.id, qMakePair(tag, now() + verifiedSeconds));
     *account = a;
     return Lookup::Found;
 }
@@ -130,7 +108,7 @@ AccountStore::Outcome AccountStore::create(const QString& name, const QString& e
     return Outcome::Done;
 }
 
-AccountStore::Outcome AccountStore::setPassword(qint64 id, const QString& password)
+AccountStore::Outcome AccountStore::setPassword(qint64 id, const QString& password, const QString& keepAddress)
 {
     const QString record = PasswordHash::make(password);
     const Database::Outcome outcome = m_database.transaction([&](const QSqlDatabase& db) {
@@ -142,13 +120,15 @@ AccountStore::Outcome AccountStore::setPassword(qint64 id, const QString& passwo
         QSqlQuery revoke(db);
         revoke.prepare(QStringLiteral("DELETE FROM credentials WHERE account_id = :id"));
         revoke.bindValue(QStringLiteral(":id"), id);
-        return m_database.exec(update) && m_database.exec(revoke) ? Database::Step::Commit : Database::Step::Failed;
+        // So are the addresses that signed in with it, but the one changing it.
+        QSqlQuery forget(db);
+        forget.prepare(QStringLiteral("DELETE FROM signin_addresses WHERE account_id = :id AND address <> :keep"));
+        forget.bindValue(QStringLiteral(":id"), id);
+        forget.bindValue(QStringLiteral(":keep"), Database::text(keepAddress));
+        return m_database.exec(update) && m_database.exec(revoke) && m_database.exec(forget) ? Database::Step::Commit
+                                                                                             : Database::Step::Failed;
     });
-    if (outcome != Database::Outcome::Committed)
-        return Outcome::Failed;
-    std::lock_guard<std::mutex> lock(m_cacheMutex);
-    m_verified.remove(id);
-    return Outcome::Done;
+    return outcome == Database::Outcome::Committed ? Outcome::Done : Outcome::Failed;
 }
 
 AccountStore::Outcome AccountStore::setProfile(qint64 id, const QString& email, const QString& nickname)

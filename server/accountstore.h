@@ -2,11 +2,8 @@
 #define ACCOUNTSTORE_H
 
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 #include <QVariant>
-
-#include <mutex>
 
 class Database;
 
@@ -40,14 +37,12 @@ public:
     Lookup byId(qint64 id, Account* account) const;
     // Found with the account when the password is right, Absent when the
     // name or the password is wrong. An unknown name costs as much time as
-    // a wrong password, so that names cannot be found by timing. A right
-    // password is remembered for a while, so a client that signs every
-    // request does not pay the full key derivation each time.
+    // a wrong password, so that names cannot be found by timing.
     Lookup authenticate(const QString& nameOrEmail, const QString& password, Account* account);
 
-    // Also revokes the account's storage credentials, in the same
-    // transaction.
-    Outcome setPassword(qint64 id, const QString& password);
+    // Also revokes the account's storage credentials and forgets the
+    // addresses that signed it in but keepAddress, in the same transaction.
+    Outcome setPassword(qint64 id, const QString& password, const QString& keepAddress = QString());
     Outcome setProfile(qint64 id, const QString& email, const QString& nickname);
     Outcome setAvatar(qint64 id, const QString& file);
     // Adds delta (negative to spend); the balance never goes below zero.
@@ -58,13 +53,9 @@ public:
 
 private:
     Lookup read(const QString& where, const QVariant& value, Account* account) const;
-    QByteArray cacheTag(const Account& account, const QString& password) const;
 
     const Database& m_database;
-    QByteArray m_cacheKey;
     const QString m_unknownAccountRecord; // checked against when the name is unknown
-    std::mutex m_cacheMutex;
-    QHash<qint64, QPair<QByteArray, qint64>> m_verified; // id -> tag, until
 };
 
 #endif

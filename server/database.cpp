@@ -176,6 +176,8 @@ bool Database::createSchema(QSqlDatabase& db, QString* error) const
                        "account_id BIGINT NOT NULL, secret TEXT NOT NULL, security_token TEXT NOT NULL, "
                        "expires BIGINT NOT NULL)"),
         QStringLiteral("CREATE TABLE IF NOT EXISTS analytics_events (event TEXT PRIMARY KEY, count BIGINT NOT NULL)"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS signin_addresses (account_id BIGINT NOT NULL, address TEXT NOT NULL, "
+                       "at BIGINT NOT NULL, PRIMARY KEY (account_id, address))"),
     };
     for (const QString& statement : statements) {
         QSqlQuery query(db);
@@ -284,7 +286,7 @@ bool Database::clear() const
 {
     QSqlDatabase db = connection();
     bool ok = true;
-    for (const char* table : { "accounts", "points_log", "captchas", "credentials", "analytics_events" }) {
+    for (const char* table : { "accounts", "points_log", "captchas", "credentials", "analytics_events", "signin_addresses" }) {
         QSqlQuery query(db);
         ok = query.exec(QStringLiteral("DELETE FROM ") + QLatin1String(table)) && ok;
     }

@@ -9,7 +9,8 @@
 
 class QSqlQuery;
 
-// Accounts, points, captchas, storage credentials and analytics counts in
+// Accounts, points, captchas, storage credentials, the addresses that
+// signed accounts in and analytics counts in
 // one SQL database: an SQLite file in the data folder by default, or a
 // PostgreSQL server when a connection string is given. Qt connections
 // belong to one thread, so every serving thread opens its own on first use.

@@ -16,6 +16,7 @@
 #include "requestjournal.h"
 #include "serverlog.h"
 #include "serveroptions.h"
+#include "signinaddresses.h"
 #include "signinthrottle.h"
 #include "storageapi.h"
 #include "updatefeed.h"
@@ -130,6 +131,7 @@ int main(int argc, char* argv[])
     CredentialStore credentials(database);
     CaptchaStore captchas(database);
     SignInThrottle throttle;
+    SignInAddresses signInAddresses(database);
     StorageApi storage(options, objects, credentials);
     AccountApi::Parts accountParts;
     accountParts.accounts = &accounts;
@@ -137,6 +139,7 @@ int main(int argc, char* argv[])
     accountParts.captchas = &captchas;
     accountParts.avatars = &avatars;
     accountParts.throttle = &throttle;
+    accountParts.addresses = &signInAddresses;
     AccountApi accountApi(options, accountParts);
     AccountPages accountPages(captchas, avatars);
     Analytics analytics(database);

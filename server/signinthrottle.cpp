@@ -1,21 +1,40 @@
 #include "signinthrottle.h"
 
 #include <QDateTime>
+#include <QMessageAuthenticationCode>
+#include <QRandomGenerator>
 
 #include <algorithm>
 
 namespace {
 qint64 currentTime() { return QDateTime::currentMSecsSinceEpoch(); }
-const int maxRecords = 100000;
 const qint64 addressWindow = SignInThrottle::windowSeconds * 1000ll;
 const qint64 accountWindow = SignInThrottle::accountWindowSeconds * 1000ll;
+const qint64 recognisedTime = SignInThrottle::recognisedSeconds * 1000ll;
+const qint64 maxTurnTime = SignInThrottle::maxTurnSeconds * 1000ll;
 
 QString addressKey(const QString& account, const QString& address) { return account + QLatin1Char('\n') + address; }
 } // namespace
 
+SignInThrottle::SignInThrottle()
+    : m_key(32, Qt::Uninitialized)
+    , m_addresses(maxRecords)
+    , m_accounts(maxRecords)
+    , m_recognised(maxRecords)
+{
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(m_key.data()), m_key.size() / 4);
+}
+
 QString SignInThrottle::key(const QString& name)
 {
     return name.trimmed().toLower();
+}
+
+QByteArray SignInThrottle::digest(const QString& passwordRecord, const QString& password) const
+{
+    // The stored record is part of it, so a password changed anywhere (also
+    // by another process) is no longer recognised.
+    return QMessageAuthenticationCode::hash(passwordRecord.toUtf8() + '\0' + password.toUtf8(), m_key, QCryptographicHash::Sha256);
 }
 
 qint64 SignInThrottle::delayOf(int failures, int free)
@@ -30,9 +49,33 @@ qint64 SignInThrottle::waitOf(const Count& count, int free, qint64 now)
     return qMax<qint64>(0, count.last + delayOf(count.failures, free) - now);
 }
 
+SignInThrottle::Count& SignInThrottle::countOf(RecentTable<Count>& counts, const QString& key, qint64 window, qint64 now)
+{
+    const auto over = [now, window](const Count& c) { return c.last + window < now && c.turns.isEmpty(); };
+    // A few of the oldest at a time: what a flood left goes as it ages.
+    for (int i = 0; i < 2 && counts.oldest() && over(*counts.oldest()); ++i)
+        counts.removeOldest();
+    if (counts.full() && !counts.find(key)) {
+        m_turns -= counts.oldest()->turns.size();
+        counts.removeOldest();
+    }
+    Count& c = counts.use(key);
+    if (over(c))
+        c = Count();
+    return c;
+}
+
 qint64 SignInThrottle::turnOf(Count& count, const QString& address, qint64 addressWait, qint64 now)
 {
     QVector<Turn>& turns = count.turns;
+    // Every change of the account's turns is kept in the total.
+    struct Total
+    {
+        int& total;
+        const QVector<Turn>& turns;
+        const int before;
+        ~Total() { total += turns.size() - before; }
+    } total { m_turns, turns, turns.size() };
     // Turns order waiting only while the account's bound holds.
     if (count.failures < freeAccountAttempts)
         turns.clear();
@@ -52,60 +95,67 @@ qint64 SignInThrottle::turnOf(Count& count, const QString& address, qint64 addre
     const qint64 at = qMax(turns.isEmpty() ? count.last + delayOf(count.failures, freeAccountAttempts)
                                            : turns.last().at + delayOf(count.failures + turns.size(), freeAccountAttempts),
                            now + addressWait);
-    if (turns.size() < maxTurns)
-        turns.append(Turn { address, at });
+    // Past the turns of the next minutes an address is told when the last
+    // one ends, to ask again then (or to answer a captcha).
+    if (at - now > maxTurnTime || m_turns >= maxTurns)
+        return qMin(at - now, maxTurnTime);
+    turns.append(Turn { address, at });
     return at - now;
 }
 
-void SignInThrottle::forgetOld(qint64 now)
-{
-    const auto prune = [now](QHash<QString, Count>& counts, qint64 window) {
-        for (auto it = counts.begin(); it != counts.end();) {
-            if (it->last + window < now && it->turns.isEmpty())
-                it = counts.erase(it);
-            else
-                ++it;
-        }
-    };
-    if (m_addresses.size() >= maxRecords)
-        prune(m_addresses, addressWindow);
-    if (m_accounts.size() >= maxRecords)
-        prune(m_accounts, accountWindow);
-}
-
-qint64 SignInThrottle::admit(const QString& account, const QString& address, Attempt* attempt)
+qint64 SignInThrottle::admit(const Check& check, Attempt* attempt, Hold* hold)
 {
     *attempt = Attempt();
-    const QString name = key(account);
+    *hold = Hold::None;
+    const QString name = key(check.account);
+    const bool stranger = !check.known;
     std::lock_guard<std::mutex> lock(m_mutex);
     const qint64 now = currentTime();
-    forgetOld(now);
-    const auto current = [now](QHash<QString, Count>& counts, const QString& k, qint64 window) {
-        Count& c = counts[k];
-        if (c.last + window < now && c.turns.isEmpty())
-            c = Count();
-        return &c;
-    };
-    Count* fromAddress = current(m_addresses, addressKey(name, address), addressWindow);
-    const bool stranger = !m_known.value(name).contains(address);
-    Count* forAccount = stranger ? current(m_accounts, name, accountWindow) : nullptr;
-    const qint64 addressWait = waitOf(*fromAddress, freeAttempts, now);
-    const qint64 wait = qMax(addressWait, forAccount ? turnOf(*forAccount, address, addressWait, now) : 0);
-    if (wait > 0)
+    Count& fromAddress = countOf(m_addresses, addressKey(name, check.address), addressWindow, now);
+    Count* forAccount = stranger ? &countOf(m_accounts, name, accountWindow, now) : nullptr;
+    const qint64 addressWait = waitOf(fromAddress, freeAttempts, now);
+    qint64 wait = addressWait;
+    if (forAccount && check.captcha) {
+        // The captcha stands for this address's turn.
+        QVector<Turn>& turns = forAccount->turns;
+        const int before = turns.size();
+        turns.erase(std::remove_if(turns.begin(), turns.end(), [&check](const Turn& t) { return t.address == check.address; }),
+                    turns.end());
+        m_turns -= before - turns.size();
+    } else if (forAccount) {
+        const qint64 turn = turnOf(*forAccount, check.address, addressWait, now);
+        if (turn > wait) {
+            *hold = Hold::Account;
+            wait = turn;
+        }
+    }
+    if (wait > 0) {
+        if (*hold == Hold::None)
+            *hold = Hold::Address;
         return wait;
-    // A stranger's check is counted as failed until told otherwise.
-    for (Count* c : { stranger ? fromAddress : nullptr, forAccount }) {
+    }
+    const Recognised* recognised = check.digest.isEmpty() ? nullptr : m_recognised.find(name);
+    if (recognised && recognised->until > now && recognised->digest == check.digest) {
+        *attempt = Attempt { name, check.address, check.digest, false, true };
+        return 0;
+    }
+    // Counted as failed until told otherwise; a captcha's check is not
+    // counted in the account's bound, which it passes.
+    const bool inAccount = forAccount && !check.captcha;
+    for (Count* c : { &fromAddress, inAccount ? forAccount : nullptr }) {
         if (c) {
             ++c->failures;
             c->last = now;
         }
     }
-    *attempt = Attempt { name, address, stranger };
+    *attempt = Attempt { name, check.address, check.digest, inAccount, false };
     return 0;
 }
 
 void SignInThrottle::failed(const Attempt& attempt)
 {
+    if (attempt.recognised)
+        return;
     std::lock_guard<std::mutex> lock(m_mutex);
     const qint64 now = currentTime();
     // The next check waits from the end of this one. A count cleared
@@ -114,44 +164,44 @@ void SignInThrottle::failed(const Attempt& attempt)
         c.failures = qMax(c.failures, 1);
         c.last = now;
     };
-    Count& fromAddress = m_addresses[addressKey(attempt.account, attempt.address)];
-    if (attempt.stranger) {
-        fail(fromAddress);
-    } else {
-        ++fromAddress.failures;
-        fromAddress.last = now;
-    }
+    fail(countOf(m_addresses, addressKey(attempt.account, attempt.address), addressWindow, now));
     if (attempt.stranger)
-        fail(m_accounts[attempt.account]);
+        fail(countOf(m_accounts, attempt.account, accountWindow, now));
 }
 
 void SignInThrottle::succeeded(const Attempt& attempt)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    const qint64 now = currentTime();
+    if (!attempt.digest.isEmpty())
+        m_recognised.use(attempt.account) = Recognised { attempt.digest, now + recognisedTime };
+    if (attempt.recognised)
+        return;
     m_addresses.remove(addressKey(attempt.account, attempt.address));
     if (attempt.stranger) {
         // Strangers' failures stay counted; this check was none of them.
-        const auto it = m_accounts.find(attempt.account);
-        if (it != m_accounts.end() && it->failures > 0)
-            --it->failures;
-        QStringList& known = m_known[attempt.account];
-        if (!known.contains(attempt.address))
-            known.append(attempt.address);
-        while (known.size() > knownAddresses)
-            known.removeFirst();
+        Count* c = m_accounts.find(attempt.account);
+        if (c && c->failures > 0)
+            --c->failures;
     }
 }
 
 void SignInThrottle::abandoned(const Attempt& attempt)
 {
+    if (attempt.recognised)
+        return;
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto release = [](QHash<QString, Count>& counts, const QString& k) {
-        const auto it = counts.find(k);
-        if (it != counts.end() && it->failures > 0)
-            --it->failures;
+    const auto release = [](Count* c) {
+        if (c && c->failures > 0)
+            --c->failures;
     };
-    if (attempt.stranger) {
-        release(m_addresses, addressKey(attempt.account, attempt.address));
-        release(m_accounts, attempt.account);
-    }
+    release(m_addresses.find(addressKey(attempt.account, attempt.address)));
+    if (attempt.stranger)
+        release(m_accounts.find(attempt.account));
+}
+
+void SignInThrottle::passwordChanged(const QString& account)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_recognised.remove(key(account));
 }

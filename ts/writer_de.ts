@@ -3140,6 +3140,27 @@ Einschalten?</translation>
         <source>上传超时</source>
         <translation>Hochladen: Zeitüberschreitung</translation>
     </message>
+    <message numerus="yes">
+        <source>登录失败次数过多，请 %n 秒后再试</source>
+        <translation>
+            <numerusform>Zu viele fehlgeschlagene Anmeldungen. Versuchen Sie es in %n Sekunde erneut</numerusform>
+            <numerusform>Zu viele fehlgeschlagene Anmeldungen. Versuchen Sie es in %n Sekunden erneut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>此账户登录失败次数过多：请 %n 秒后再试，或输入图中的验证码立即登录</source>
+        <translation>
+            <numerusform>Zu viele fehlgeschlagene Anmeldungen bei diesem Konto: Versuchen Sie es in %n Sekunde erneut oder geben Sie den Bestätigungscode im Bild ein, um sich sofort anzumelden</numerusform>
+            <numerusform>Zu viele fehlgeschlagene Anmeldungen bei diesem Konto: Versuchen Sie es in %n Sekunden erneut oder geben Sie den Bestätigungscode im Bild ein, um sich sofort anzumelden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>此账户登录失败次数过多：请 %n 分钟后再试，或输入图中的验证码立即登录</source>
+        <translation>
+            <numerusform>Zu viele fehlgeschlagene Anmeldungen bei diesem Konto: Versuchen Sie es in %n Minute erneut oder geben Sie den Bestätigungscode im Bild ein, um sich sofort anzumelden</numerusform>
+            <numerusform>Zu viele fehlgeschlagene Anmeldungen bei diesem Konto: Versuchen Sie es in %n Minuten erneut oder geben Sie den Bestätigungscode im Bild ein, um sich sofort anzumelden</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WindowsMenuBar</name>

@@ -3140,6 +3140,27 @@ Switch it on?</translation>
         <source>上传超时</source>
         <translation>Upload timed out</translation>
     </message>
+    <message numerus="yes">
+        <source>登录失败次数过多，请 %n 秒后再试</source>
+        <translation>
+            <numerusform>Too many failed sign-ins. Try again in %n second</numerusform>
+            <numerusform>Too many failed sign-ins. Try again in %n seconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>此账户登录失败次数过多：请 %n 秒后再试，或输入图中的验证码立即登录</source>
+        <translation>
+            <numerusform>Too many failed sign-ins to this account: try again in %n second, or type the verification code in the picture to sign in now</numerusform>
+            <numerusform>Too many failed sign-ins to this account: try again in %n seconds, or type the verification code in the picture to sign in now</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>此账户登录失败次数过多：请 %n 分钟后再试，或输入图中的验证码立即登录</source>
+        <translation>
+            <numerusform>Too many failed sign-ins to this account: try again in %n minute, or type the verification code in the picture to sign in now</numerusform>
+            <numerusform>Too many failed sign-ins to this account: try again in %n minutes, or type the verification code in the picture to sign in now</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WindowsMenuBar</name>

@@ -3140,6 +3140,27 @@ Si su texto no es dialogado o no está seguro, ¡no active esta opción!
         <source>上传超时</source>
         <translation>Tiempo de subida agotado</translation>
     </message>
+    <message numerus="yes">
+        <source>登录失败次数过多，请 %n 秒后再试</source>
+        <translation>
+            <numerusform>Demasiados inicios de sesión fallidos. Vuelva a intentarlo en %n segundo</numerusform>
+            <numerusform>Demasiados inicios de sesión fallidos. Vuelva a intentarlo en %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>此账户登录失败次数过多：请 %n 秒后再试，或输入图中的验证码立即登录</source>
+        <translation>
+            <numerusform>Demasiados inicios de sesión fallidos en esta cuenta: vuelva a intentarlo en %n segundo, o escriba el código de verificación de la imagen para iniciar sesión ahora</numerusform>
+            <numerusform>Demasiados inicios de sesión fallidos en esta cuenta: vuelva a intentarlo en %n segundos, o escriba el código de verificación de la imagen para iniciar sesión ahora</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>此账户登录失败次数过多：请 %n 分钟后再试，或输入图中的验证码立即登录</source>
+        <translation>
+            <numerusform>Demasiados inicios de sesión fallidos en esta cuenta: vuelva a intentarlo en %n minuto, o escriba el código de verificación de la imagen para iniciar sesión ahora</numerusform>
+            <numerusform>Demasiados inicios de sesión fallidos en esta cuenta: vuelva a intentarlo en %n minutos, o escriba el código de verificación de la imagen para iniciar sesión ahora</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WindowsMenuBar</name>

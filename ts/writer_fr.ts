@@ -3140,6 +3140,27 @@ L'activer ?</translation>
         <source>上传超时</source>
         <translation>Délai d'envoi dépassé</translation>
     </message>
+    <message numerus="yes">
+        <source>登录失败次数过多，请 %n 秒后再试</source>
+        <translation>
+            <numerusform>Trop de connexions échouées. Réessayez dans %n seconde</numerusform>
+            <numerusform>Trop de connexions échouées. Réessayez dans %n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>此账户登录失败次数过多：请 %n 秒后再试，或输入图中的验证码立即登录</source>
+        <translation>
+            <numerusform>Trop de connexions échouées pour ce compte : réessayez dans %n seconde, ou saisissez le code de vérification de l'image pour vous connecter tout de suite</numerusform>
+            <numerusform>Trop de connexions échouées pour ce compte : réessayez dans %n secondes, ou saisissez le code de vérification de l'image pour vous connecter tout de suite</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>此账户登录失败次数过多：请 %n 分钟后再试，或输入图中的验证码立即登录</source>
+        <translation>
+            <numerusform>Trop de connexions échouées pour ce compte : réessayez dans %n minute, ou saisissez le code de vérification de l'image pour vous connecter tout de suite</numerusform>
+            <numerusform>Trop de connexions échouées pour ce compte : réessayez dans %n minutes, ou saisissez le code de vérification de l'image pour vous connecter tout de suite</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WindowsMenuBar</name>

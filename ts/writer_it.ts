@@ -3140,6 +3140,27 @@ Attivarlo?</translation>
         <source>上传超时</source>
         <translation>Caricamento scaduto</translation>
     </message>
+    <message numerus="yes">
+        <source>登录失败次数过多，请 %n 秒后再试</source>
+        <translation>
+            <numerusform>Troppi accessi non riusciti. Riprova tra %n secondo</numerusform>
+            <numerusform>Troppi accessi non riusciti. Riprova tra %n secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>此账户登录失败次数过多：请 %n 秒后再试，或输入图中的验证码立即登录</source>
+        <translation>
+            <numerusform>Troppi accessi non riusciti a questo account: riprova tra %n secondo, oppure digita il codice di verifica dell'immagine per accedere subito</numerusform>
+            <numerusform>Troppi accessi non riusciti a questo account: riprova tra %n secondi, oppure digita il codice di verifica dell'immagine per accedere subito</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>此账户登录失败次数过多：请 %n 分钟后再试，或输入图中的验证码立即登录</source>
+        <translation>
+            <numerusform>Troppi accessi non riusciti a questo account: riprova tra %n minuto, oppure digita il codice di verifica dell'immagine per accedere subito</numerusform>
+            <numerusform>Troppi accessi non riusciti a questo account: riprova tra %n minuti, oppure digita il codice di verifica dell'immagine per accedere subito</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WindowsMenuBar</name>

@@ -3126,6 +3126,24 @@ Copyright © Penlark 開発者</translation>
         <source>上传超时</source>
         <translation>アップロードがタイムアウトしました</translation>
     </message>
+    <message numerus="yes">
+        <source>登录失败次数过多，请 %n 秒后再试</source>
+        <translation>
+            <numerusform>ログインの失敗が多すぎます。%n 秒後にもう一度お試しください</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>此账户登录失败次数过多：请 %n 秒后再试，或输入图中的验证码立即登录</source>
+        <translation>
+            <numerusform>このアカウントのログイン失敗が多すぎます。%n 秒後にもう一度お試しいただくか、画像の確認コードを入力してすぐにログインしてください</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>此账户登录失败次数过多：请 %n 分钟后再试，或输入图中的验证码立即登录</source>
+        <translation>
+            <numerusform>このアカウントのログイン失敗が多すぎます。%n 分後にもう一度お試しいただくか、画像の確認コードを入力してすぐにログインしてください</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WindowsMenuBar</name>

@@ -3126,6 +3126,24 @@ Copyright © Penlark 개발자</translation>
         <source>上传超时</source>
         <translation>업로드 시간 초과</translation>
     </message>
+    <message numerus="yes">
+        <source>登录失败次数过多，请 %n 秒后再试</source>
+        <translation>
+            <numerusform>로그인 실패가 너무 많습니다. %n초 후에 다시 시도하세요</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>此账户登录失败次数过多：请 %n 秒后再试，或输入图中的验证码立即登录</source>
+        <translation>
+            <numerusform>이 계정의 로그인 실패가 너무 많습니다. %n초 후에 다시 시도하거나 그림의 인증 코드를 입력해 바로 로그인하세요</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>此账户登录失败次数过多：请 %n 分钟后再试，或输入图中的验证码立即登录</source>
+        <translation>
+            <numerusform>이 계정의 로그인 실패가 너무 많습니다. %n분 후에 다시 시도하거나 그림의 인증 코드를 입력해 바로 로그인하세요</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WindowsMenuBar</name>

@@ -3140,6 +3140,27 @@ Ligar?</translation>
         <source>上传超时</source>
         <translation>Tempo de envio esgotado</translation>
     </message>
+    <message numerus="yes">
+        <source>登录失败次数过多，请 %n 秒后再试</source>
+        <translation>
+            <numerusform>Demasiadas tentativas de entrada falhadas. Tente novamente em %n segundo</numerusform>
+            <numerusform>Demasiadas tentativas de entrada falhadas. Tente novamente em %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>此账户登录失败次数过多：请 %n 秒后再试，或输入图中的验证码立即登录</source>
+        <translation>
+            <numerusform>Demasiadas tentativas de entrada falhadas nesta conta: tente novamente em %n segundo ou digite o código de verificação da imagem para entrar já</numerusform>
+            <numerusform>Demasiadas tentativas de entrada falhadas nesta conta: tente novamente em %n segundos ou digite o código de verificação da imagem para entrar já</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>此账户登录失败次数过多：请 %n 分钟后再试，或输入图中的验证码立即登录</source>
+        <translation>
+            <numerusform>Demasiadas tentativas de entrada falhadas nesta conta: tente novamente em %n minuto ou digite o código de verificação da imagem para entrar já</numerusform>
+            <numerusform>Demasiadas tentativas de entrada falhadas nesta conta: tente novamente em %n minutos ou digite o código de verificação da imagem para entrar já</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WindowsMenuBar</name>

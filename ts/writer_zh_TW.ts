@@ -3126,6 +3126,24 @@
         <source>上传超时</source>
         <translation>上傳逾時</translation>
     </message>
+    <message numerus="yes">
+        <source>登录失败次数过多，请 %n 秒后再试</source>
+        <translation>
+            <numerusform>登入失敗次數過多，請 %n 秒後再試</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>此账户登录失败次数过多：请 %n 秒后再试，或输入图中的验证码立即登录</source>
+        <translation>
+            <numerusform>此帳戶登入失敗次數過多：請 %n 秒後再試，或輸入圖中的驗證碼立即登入</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>此账户登录失败次数过多：请 %n 分钟后再试，或输入图中的验证码立即登录</source>
+        <translation>
+            <numerusform>此帳戶登入失敗次數過多：請 %n 分鐘後再試，或輸入圖中的驗證碼立即登入</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WindowsMenuBar</name>

@@ -31,7 +31,13 @@ SheetWindow {
             return refuse(qsTr("用户名或邮箱不能为空"))
         if (userdata.password === "")
             return refuse(qsTr("密码不能为空"))
-        user.login()
+        // While the account is held back, a typed captcha lets this one through.
+        if (user.captchaNeeded && signInCaptcha.text !== "") {
+            user.loginWithCaptcha(signInCaptcha.text)
+            signInCaptcha.text = ""
+        } else {
+            user.login()
+        }
         return true
     }
     function doSignUp() {
@@ -72,6 +78,8 @@ SheetWindow {
             if (ok) {
                 sheet.close()
                 sheet.destroyWindow()
+            } else if (user.captchaNeeded) {
+                userdata.updateCaptcha() // each serves one sign-in
             }
         }
         function onRegFinished(ok, error) {
@@ -128,6 +136,30 @@ SheetWindow {
             echoMode: TextInput.Password
             text: userdata.password
             onTextEdited: userdata.password = text
+            onAccepted: sheet.doLogin()
+        }
+        Row {
+            objectName: "signInCaptchaRow"
+            visible: user.captchaNeeded
+            spacing: 8
+            Image {
+                width: 120
+                height: 40
+                source: userdata.captchaFile
+                cache: false
+                fillMode: Image.PreserveAspectFit
+            }
+            Button {
+                text: qsTr("刷新")
+                onClicked: userdata.updateCaptcha()
+            }
+        }
+        JTextField {
+            id: signInCaptcha
+            objectName: "signInCaptcha"
+            visible: user.captchaNeeded
+            width: parent.width
+            placeholderText: qsTr("验证码")
             onAccepted: sheet.doLogin()
         }
         CheckBox {

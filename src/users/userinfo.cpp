@@ -149,6 +149,11 @@ void UserInfo::login(const QString& username, const QString& password, bool forc
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
     request.setRawHeader("Authorization", network::basicAuthorization(username, password));
+    if (!m_captcha.isEmpty()) {
+        request.setRawHeader("X-Captcha-Id", m_captchaId.toUtf8());
+        request.setRawHeader("X-Captcha", m_captcha.toUtf8());
+        m_captcha.clear();
+    }
     // A server that never answers would otherwise block every later sign-in.
     request.setTransferTimeout(network::syncTimeout());
     QByteArray body = QByteArrayLiteral("name=") + username.toUtf8();
@@ -174,7 +179,10 @@ void UserInfo::onLoginFinished(const NetworkData& data, const QString& username,
         // A refused password is never kept, so no later start sends it.
         if (data.kind == NetworkData::Kind::Answer && data.statusCode == 401)
             d->dropRefused(username, password);
-        setError(data.errorString);
+        if (data.kind == NetworkData::Kind::Answer && data.statusCode == 429)
+            slowedDown(data);
+        else
+            setError(data.errorString);
         m_logining = false;
         loginFailed();
         return;
@@ -198,12 +206,46 @@ void UserInfo::onLoginFinished(const NetworkData& data, const QString& username,
     // Only now, having signed in, are the name and password kept.
     d->keepSignedIn(d->login(), password);
     d->setLogined(true);
+    setCaptchaNeeded(false);
     message::show(Message::Note, tr("登录成功"), nullptr, 5000);
     setTips(tr("登录成功"));
     m_logining = false;
     d->updatePoints();
     emit loginFinished(true, QString());
     loadAvatar(d, m_forceUpdateAvatar);
+}
+
+void UserInfo::loginWithCaptcha(const QString& captcha)
+{
+    m_captchaId = account()->captchaId();
+    m_captcha = captcha;
+    login();
+}
+
+void UserInfo::slowedDown(const NetworkData& data)
+{
+    const QJsonObject o = QJsonDocument::fromJson(data.data).object();
+    const bool captcha = o.value(QStringLiteral("captcha")).toBool();
+    setCaptchaNeeded(captcha);
+    if (o.value(QStringLiteral("error")).toString() == QLatin1String("captcha_incorrect")) {
+        setError(QStringLiteral("captcha_incorrect"));
+        return;
+    }
+    const int seconds = qMax(1, data.retryAfter);
+    if (!captcha)
+        setError(tr("登录失败次数过多，请 %n 秒后再试", "", seconds));
+    else if (seconds < 120)
+        setError(tr("此账户登录失败次数过多：请 %n 秒后再试，或输入图中的验证码立即登录", "", seconds));
+    else
+        setError(tr("此账户登录失败次数过多：请 %n 分钟后再试，或输入图中的验证码立即登录", "", (seconds + 59) / 60));
+}
+
+void UserInfo::setCaptchaNeeded(bool needed)
+{
+    if (needed == m_captchaNeeded)
+        return;
+    m_captchaNeeded = needed;
+    emit captchaNeededChanged();
 }
 
 void UserInfo::loginFailed()

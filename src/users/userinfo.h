@@ -21,6 +21,9 @@ class UserInfo : public QObject
     Q_OBJECT
     Q_PROPERTY(QString error READ error WRITE setError NOTIFY errorChanged)
     Q_PROPERTY(QString tips READ tips WRITE setTips NOTIFY tipsChanged)
+    // The server holds the account's sign-ins back for strangers' guesses
+    // and lets one through at once with a captcha answered.
+    Q_PROPERTY(bool captchaNeeded READ captchaNeeded NOTIFY captchaNeededChanged)
 
 public:
     explicit UserInfo(QObject* parent = nullptr);
@@ -28,6 +31,7 @@ public:
     QString error() const;
     QString rawError() const { return m_error; }
     QString tips() const { return m_tips; }
+    bool captchaNeeded() const { return m_captchaNeeded; }
 
     static void loadAvatar(UserDatas* account, bool force);
     static QString Authorization(const QString& user, const QString& password);
@@ -39,6 +43,9 @@ public:
     // the reason and the password is no longer kept.
     void credentialsRefused(const QString& login, const QString& password);
 
+    // Signs in with the account data's values and the characters of its
+    // captcha (captchaId).
+    Q_INVOKABLE void loginWithCaptcha(const QString& captcha);
     Q_INVOKABLE void reg();
     Q_INVOKABLE void reg(const QString& user_name, const QString& email, const QString& password,
                          const QString& retype, const QString& captcha_id, const QString& captcha);
@@ -63,11 +70,15 @@ signals:
     void loginFinished(bool ok, const QString& error);
     void errorChanged(const QString& error);
     void tipsChanged(const QString& tips);
+    void captchaNeededChanged();
 
 private:
     // The answer to a sign-in sent with username and password.
     void onLoginFinished(const NetworkData& data, const QString& username, const QString& password);
     void loginFailed();
+    // The text of a sign-in the server slowed down (429).
+    void slowedDown(const NetworkData& data);
+    void setCaptchaNeeded(bool needed);
     // Ends the session: nobody signed in, the password forgotten, answers
     // still under way stale.
     void endSession();
@@ -89,6 +100,9 @@ private:
     bool m_disableAutoLogin = true;
     QString m_error;
     QString m_tips;
+    bool m_captchaNeeded = false;
+    QString m_captchaId; // sent with the next sign-in
+    QString m_captcha;
 };
 
 #endif

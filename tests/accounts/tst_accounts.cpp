@@ -349,9 +349,14 @@ private slots:
         QTest::addColumn<int>("errorCode");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("kept"); // by a sign-in before a new start; stays so
-        QTest::newRow("wrong password") << "nope" << QByteArray() << 401 << "用户名或密码错误" << "";
-        QTest::newRow("another's password under a kept name") << "nope" << QByteArray() << 401 << "用户名或密码错误" << "secret";
-        QTest::newRow("not json") << "secret" << QByteArray("<html>") << int(QJsonParseError::IllegalValue) << "" << "";
+        QTest::addColumn<int>("retryAfter"); // the body comes as a 429 with it
+        QTest::newRow("wrong password") << "nope" << QByteArray() << 401 << "用户名或密码错误" << "" << 0;
+        QTest::newRow("another's password under a kept name") << "nope" << QByteArray() << 401 << "用户名或密码错误" << "secret" << 0;
+        QTest::newRow("not json") << "secret" << QByteArray("<html>") << int(QJsonParseError::IllegalValue) << "" << "" << 0;
+        QTest::newRow("slowed down") << "secret" << QByteArray(R"({"ok":false,"error":"登录失败次数过多，请稍后再试","captcha":false})") << 429
+                                     << "登录失败次数过多，请 7 秒后再试" << "" << 7;
+        QTest::newRow("held back by strangers") << "secret" << QByteArray(R"({"ok":false,"error":"登录失败次数过多，请稍后再试","captcha":true})")
+                                                << 429 << "此账户登录失败次数过多：请 5 分钟后再试，或输入图中的验证码立即登录" << "" << 290;
     }
 
     void signInFails()
@@ -363,7 +368,13 @@ private slots:
         if (!kept.isEmpty())
             signIn();
         data()->setLogined(false);
-        if (!body.isEmpty())
+        QFETCH(int, retryAfter);
+        if (retryAfter > 0)
+            QCOMPARE(m_server.addFault(QJsonObject { { "path", "/api/v1/users/login" }, { "action", "status" }, { "status", 429 },
+                                                      { "body", QString::fromUtf8(body) }, { "headers", QJsonObject { { "Retry-After", QString::number(retryAfter) } } } })
+                         .size(),
+                     1);
+        else if (!body.isEmpty())
             answer(QStringLiteral("/api/v1/users/login"), 200, body);
         data()->setLogin(QStringLiteral("ann"));
         data()->setPassword(password);
@@ -380,6 +391,13 @@ private slots:
         QVERIFY(m_notices.contains(spy.at(0).at(1).toString()));
         QVERIFY(!data()->logined());
         QTEST(UserDatas().password(), "kept"); // what the next start reads
+        // Held back by strangers: the next sign-in carries the captcha typed.
+        QCOMPARE(user()->captchaNeeded(), retryAfter > 60);
+        if (!user()->captchaNeeded())
+            return;
+        user()->loginWithCaptcha(QStringLiteral("k3y5z"));
+        QVERIFY(spy.wait(5000));
+        QCOMPARE(m_server.requestsTo("/api/v1/users/login").last().headers.value("x-captcha"), QByteArray("k3y5z"));
     }
 
     void signInGuards()

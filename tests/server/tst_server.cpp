@@ -2271,33 +2271,43 @@ private slots:
         QCOMPARE(attempt(QStringLiteral("hunter22")).status, 200);
     }
 
-    // Guesses at one account's password, 32 at once from 1 or 20 addresses
+    // Guesses at one account's password, 32 at once from 1 to 2 000 addresses
     // (named by X-Real-IP through --proxy) over the routes that take a
     // password, the server's clock (libfaketime, read from a file) moved a
     // second on after each burst: no more are checked than one guess at a
-    // time would get, and guesses are slowed, never shut out.
+    // time would get, also from an address that signed the account in, and
+    // guesses are slowed, never shut out: the owner is answered at its usual
+    // address (also after a restart) and at a new one by its turn or a captcha.
     void passwordGuessesAreSlowed_data()
     {
         QTest::addColumn<int>("addresses");
+        QTest::addColumn<int>("bursts");
         QTest::addColumn<QStringList>("routes");
-        QTest::addColumn<int>("owner"); // signs in meanwhile: 0 nobody, 1 from a known address, 2 from a new one
+        QTest::addColumn<int>("owner"); // signs in meanwhile: 0 nobody, 1 from a known address, 2 from a new one, 3 with a captcha
+        QTest::addColumn<bool>("known"); // the first guessing address signed the account in
+        QTest::addColumn<bool>("change"); // the owner changes the password elsewhere midway
         const QStringList signIn { QStringLiteral("POST /api/v1/users/login") };
         const QStringList basic { QStringLiteral("GET /api/v2/ranking/ststoken"), QStringLiteral("GET /api/v2/ranking/osstoken"),
                                   QStringLiteral("GET /api/v2/points?user_name="), QStringLiteral("POST /api/v1/user/settings/password") };
-        QTest::newRow("sign-in, one address") << 1 << signIn << 0;
-        QTest::newRow("sign-in, 20 addresses") << 20 << signIn << 0;
-        QTest::newRow("Basic routes, one address") << 1 << basic << 0;
-        QTest::newRow("Basic routes and sign-in, 20 addresses") << 20 << basic + signIn << 0;
-        QTest::newRow("known address while strangers guess") << 20 << signIn << 1;
-        QTest::newRow("new address waiting its turn while strangers guess") << 20 << signIn << 2;
+        QTest::newRow("sign-in, one address") << 1 << 30 << signIn << 0 << false << false;
+        QTest::newRow("sign-in, 20 addresses") << 20 << 30 << signIn << 0 << false << false;
+        QTest::newRow("Basic routes, one address") << 1 << 30 << basic << 0 << false << false;
+        QTest::newRow("Basic routes and sign-in, 20 addresses") << 20 << 30 << basic + signIn << 0 << false << false;
+        QTest::newRow("known address while strangers guess") << 20 << 30 << signIn << 1 << true << false;
+        QTest::newRow("new address waiting its turn while strangers guess") << 20 << 30 << signIn << 2 << false << false;
+        QTest::newRow("known address guessing alone") << 1 << 30 << signIn << 0 << true << false;
+        QTest::newRow("known address guessing, password changed elsewhere") << 20 << 30 << signIn << 1 << true << true;
+        QTest::newRow("2000 strangers, owner with a captcha and after a restart") << 2000 << 63 << signIn << 3 << false << false;
     }
 
     void passwordGuessesAreSlowed()
     {
         QFETCH(int, addresses);
+        QFETCH(int, bursts);
         QFETCH(QStringList, routes);
         QFETCH(int, owner);
-        const bool known = owner == 1;
+        QFETCH(bool, known);
+        QFETCH(bool, change);
         QTemporaryDir folder;
         const QString clock = folder.filePath(QStringLiteral("clock"));
         // Replaced whole: the server never reads a half-written one.
@@ -2316,25 +2326,40 @@ private slots:
         static int rows = 0;
         const QString name = QStringLiteral("kim%1").arg(++rows);
         QVERIFY(server.createAccount(name, QStringLiteral("right password")) > 0);
-        const auto attempt = [&](const QString& route, const QString& password, const QByteArray& address) {
+        QString password = QStringLiteral("right password");
+        const auto attempt = [&](const QString& route, const QString& password, const QByteArray& address,
+                                 const QList<QPair<QByteArray, QByteArray>>& more = {}) {
             const QByteArray method = route.section(QLatin1Char(' '), 0, 0).toLatin1();
             const QString path = route.section(QLatin1Char(' '), 1) + (route.endsWith(QLatin1Char('=')) ? name : QString());
             const QByteArray body = method == "GET" ? QByteArray()
                 : path.endsWith(QLatin1String("login")) ? "name=" + name.toUtf8()
                                                         : "old_password=" + password.toUtf8() + "&password=new one&retype=new one";
-            return server.call(method, path, body, { { "Authorization", basic(name, password) }, { "X-Real-IP", address } });
+            return server.call(method, path, body, QList<QPair<QByteArray, QByteArray>> { { "Authorization", basic(name, password) }, { "X-Real-IP", address } } + more);
         };
-        if (known)
-            QCOMPARE(attempt(routes.first(), QStringLiteral("right password"), "198.51.100.1").status, 200);
-        const int bursts = 30;
+        const auto signIn = [&](const QByteArray& address, const QList<QPair<QByteArray, QByteArray>>& more = {}) {
+            return attempt(QStringLiteral("POST /api/v1/users/login"), password, address, more);
+        };
+        const auto guesser = [](int i) { return "2001:db8::" + QByteArray::number(1 + i, 16); };
+        // The owner's usual address, and the first guessing one when it is known.
+        const QByteArray usual = known ? guesser(0) : "198.51.100.1";
+        if (owner == 1 || owner == 3 || known) {
+            for (const QByteArray& address : { usual, QByteArray("198.51.100.2"), QByteArray("198.51.100.3") })
+                QCOMPARE(signIn(address).status, 200);
+            // A client that knows the password is never slowed by its own calls.
+            std::vector<std::thread> calls;
+            std::vector<int> statuses(8);
+            for (int i = 0; i < 8; ++i)
+                calls.emplace_back([&, i] { statuses[i] = signIn(usual).status; });
+            for (std::thread& call : calls)
+                call.join();
+            QCOMPARE(std::count(statuses.begin(), statuses.end(), 200), 8l);
+        }
         int checked = 0;
         QElapsedTimer elapsed;
         elapsed.start();
         // The new address asks once the account is slowed, and comes back
-        // when told: behind at most one turn of each guessing address.
+        // when told.
         int told = 0, toldAt = 0;
-        // An address's turn comes after at most one of each other address.
-        const int longestTurn = (addresses + 1) * SignInThrottle::maxDelaySeconds;
         QElapsedTimer waited;
         int burst = 0;
         for (; burst < bursts || told > 0; ++burst) {
@@ -2342,46 +2367,84 @@ private slots:
             std::vector<std::thread> guesses;
             for (int i = 0; i < 32; ++i)
                 guesses.emplace_back([&, i] {
-                    answers[i] = attempt(routes.at(i % routes.size()), QStringLiteral("guess %1").arg(i), "192.0.2." + QByteArray::number(1 + i % addresses));
+                    answers[i] = attempt(routes.at(i % routes.size()), QStringLiteral("guess %1").arg(i), guesser((burst * 32 + i) % addresses));
                 });
             for (std::thread& guess : guesses)
                 guess.join();
             for (const ServerAnswer& a : answers) {
+                // Waits as the table of limits says, however many guess.
                 const int wait = a.headers.value("retry-after").toInt();
-                QVERIFY2(a.status == 401 || (a.status == 429 && wait >= 1 && wait <= longestTurn),
+                const bool turn = a.json().value(QStringLiteral("captcha")).toBool();
+                QVERIFY2(a.status == 401 || (a.status == 429 && wait >= 1 && wait <= (turn ? SignInThrottle::maxTurnSeconds : SignInThrottle::maxDelaySeconds)),
                          qPrintable(server.log().right(3000)));
                 checked += a.status == 401;
             }
             // Strangers ask before it, as if they asked all the time.
             if (owner == 2 && (burst == 12 || (told > 0 && burst - toldAt + waited.elapsed() / 1000.0 >= told))) {
-                const ServerAnswer a = attempt(routes.first(), QStringLiteral("right password"), "203.0.113.1");
+                const ServerAnswer a = signIn("203.0.113.1");
                 QCOMPARE(a.status, told > 0 ? 200 : 429);
                 told = told > 0 ? 0 : a.headers.value("retry-after").toInt();
-                QVERIFY2(burst > 12 || (told >= 1 && told <= longestTurn), a.headers.value("retry-after"));
+                QVERIFY2(burst > 12 || (told >= 1 && told <= SignInThrottle::maxTurnSeconds), a.headers.value("retry-after"));
                 toldAt = burst;
                 waited.start();
             }
-            // The account's own address is not held up by strangers; a new one is.
-            if (known)
-                QCOMPARE(attempt(routes.first(), QStringLiteral("right password"), "198.51.100.1").status, 200);
-            if (known && burst == bursts - 1)
-                QCOMPARE(attempt(routes.first(), QStringLiteral("right password"), "203.0.113.1").status, 429);
+            if (change && burst == 9)
+                QCOMPARE(signIn("198.51.100.3").status, 200);
+            if (change && burst == 10) {
+                const ServerAnswer a = attempt(QStringLiteral("POST /api/v1/user/settings/password"), password, "198.51.100.2");
+                QCOMPARE(a.json().value(QStringLiteral("ok")).toBool(), true);
+                password = QStringLiteral("new one");
+            }
+            // The account's own address is not held up by strangers; at most
+            // by its own guesses. The one that changed the password stays known.
+            if (owner == 1) {
+                const ServerAnswer a = signIn(change && burst >= 10 ? "198.51.100.2" : usual);
+                QVERIFY2(a.status == 200 || (a.status == 429 && a.headers.value("retry-after").toInt() <= SignInThrottle::maxDelaySeconds),
+                         a.body);
+            }
+            if (owner == 1 && burst == bursts - 1)
+                QCOMPARE(signIn(change ? "198.51.100.3" : "203.0.113.1").json().value(QStringLiteral("captcha")).toBool(), true);
             QVERIFY(setClock(burst + 1));
         }
         // What one guess at a time gets: the free ones, then one after each
-        // wait of 1, 2, .. 10 s.
-        const auto promised = [addresses](double seconds) {
+        // wait of 1, 2, .. 10 s; an address that signed the account in is
+        // not held by the account's bound.
+        const int strangers = addresses - (known ? 1 : 0);
+        const auto promised = [&](double seconds, bool mine) {
             const auto count = [seconds](int free) {
                 int slowed = 0;
                 for (double spent = 1; spent <= seconds; spent += qMin(slowed + 1, 10))
                     ++slowed;
                 return free + slowed;
             };
-            return qMin(addresses * count(SignInThrottle::freeAttempts), count(SignInThrottle::freeAccountAttempts));
+            return (mine ? count(SignInThrottle::freeAttempts) : 0)
+                + qMin(strangers * count(SignInThrottle::freeAttempts), count(SignInThrottle::freeAccountAttempts));
         };
+        // Addresses that ask only once leave their turns unused.
         const double window = burst + elapsed.elapsed() / 1000.0;
-        QVERIFY2(checked <= promised(window) && checked >= promised(window / 2),
+        QVERIFY2(checked <= promised(window, known) && (addresses > 32 || checked >= promised(window / 2, known && !change)),
                  qPrintable(QStringLiteral("%1 checked in %2 s").arg(checked).arg(window)));
+        if (owner != 3)
+            return;
+        // The owner at a new address answers the captcha sign-up serves and
+        // is let through at once, one check a captcha.
+        const ServerAnswer held = signIn("203.0.113.1");
+        QCOMPARE(held.status, 429);
+        QVERIFY(held.json().value(QStringLiteral("captcha")).toBool());
+        QVERIFY(held.headers.value("retry-after").toInt() <= SignInThrottle::maxTurnSeconds);
+        const QString id = server.call("GET", QStringLiteral("/api/v1/users/sign_up")).json().value(QStringLiteral("data")).toObject().value(QStringLiteral("captcha_id")).toString();
+        const QList<QPair<QByteArray, QByteArray>> captcha { { "X-Captcha-Id", id.toUtf8() }, { "X-Captcha", server.captchaAnswer(id).toUtf8() } };
+        QCOMPARE(signIn("203.0.113.2", captcha).status, 200);
+        QCOMPARE(signIn("203.0.113.3", captcha).status, 429);
+        // A restart forgets no address that signed the account in.
+        QVERIFY(server.restart());
+        for (int i = 0; i < 2; ++i) {
+            for (int j = 0; j < 32; ++j)
+                attempt(routes.first(), QStringLiteral("guess"), guesser(j));
+            QVERIFY(setClock(++burst));
+        }
+        QCOMPARE(signIn("203.0.113.4").status, 429);
+        QCOMPARE(signIn(usual).status, 200);
     }
 
     // A wrong password of a known name and any password of an unknown one
