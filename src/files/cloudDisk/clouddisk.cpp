@@ -269,9 +269,9 @@ void cloudDisk::doUpdate(bool showMessage)
         if (current(id)) {
             holdOff(meta.result);
             analysisSyncMeta(meta);
-        }
-        else if (id == m_run.id)
+        } else if (id == m_run.id) {
             stop(invalidReason()); // the folder changed meanwhile: nothing else would end the run
+        }
     });
 }
 
@@ -554,11 +554,11 @@ TransferReply* cloudDisk::upload(const MetaData& record)
         // Only the version this computer last saw: one stored by another
         // computer meanwhile is kept (412) and comes back here.
         DataReply* removal = store->deleteObject(serverPath(path), oss::Precondition::match(record.Etag));
-        connect(transfer(removal), &DataReply::finished, reply, [this, reply, record, path, id, stopped](NetworkData d) {
+        connect(transfer(removal), &DataReply::finished, reply, [this, reply, path, id, stopped](NetworkData d) {
             if (!current(id))
                 return reply->finish(stopped);
             if (d.kind == NetworkData::Kind::Answer && d.statusCode == 412)
-                return restore(record, reply);
+                return restore(path, reply);
             if (d.kind == NetworkData::Kind::Answer && d.statusCode == 204) {
                 MetaData gone;
                 gone.sortPath = path;
@@ -606,9 +606,8 @@ TransferReply* cloudDisk::upload(const MetaData& record)
     return reply;
 }
 
-void cloudDisk::restore(const MetaData& record, TransferReply* reply)
+void cloudDisk::restore(const QString& path, TransferReply* reply)
 {
-    const QString path = record.sortPath;
     const quint64 id = m_run.id;
     logWarning(lcSync) << "the cloud version changed under the deletion of" << path;
     connect(transfer(global::instance()->getOss()->getObject(serverPath(path))), &DataReply::finished, reply,

@@ -53,11 +53,11 @@ class UserDatas;
 // the document becomes a conflict like any other. A local deletion (also
 // the old name of a renamed document) removes only the version the run
 // listed; a 412 brings the other computer's version back as the document.
-// A busy store's Retry-After, on the listing as on a transfer, holds every
-// run until it has passed. Any other failed
-// transfer (refused by the server, a full disk) lets the queue go on; the
-// run then ends as not complete, naming each such document and why, and
-// its sidecar stays as it was, so the next run transfers it again.
+// Any other failed transfer (refused by the server, a full disk) lets the
+// queue go on; the run then ends as not complete, naming each such
+// document and why, and its sidecar stays as it was, so the next run
+// transfers it again. A busy store's Retry-After, on the listing as on a
+// transfer, holds every run until it has passed.
 class cloudDisk : public QObject
 {
     Q_OBJECT
@@ -187,7 +187,7 @@ private:
     // A deletion refused because another computer stored a version since
     // this one last saw it: that version comes back as the document, and
     // the step ends as not done, with the reason.
-    void restore(const MetaData& record, TransferReply* reply);
+    void restore(const QString& path, TransferReply* reply);
     // A busy store's answer that names when to ask again: nothing is asked
     // before then (m_retryAt). True when the answer was one.
     bool holdOff(const TransferResult& result);
