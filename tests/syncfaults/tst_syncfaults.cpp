@@ -916,8 +916,9 @@ private slots:
         qputenv("PENLARK_OSS_ENDPOINT", relay.url().toUtf8() + "/lumoranking");
         Users::instance()->getUserInfo()->logout();
         signIn(QStringLiteral("ann"));
-        const auto edit = [&](Device& d) {
-            const QString rel = QStringList { "a.txt", "卷一/b.txt", "c.md" }.at(rng.bounded(3));
+        QString gone; // deleted or renamed in this step: the other device may edit it meanwhile
+        const auto edit = [&](Device& d, QString rel = QString()) {
+            rel = rel.isEmpty() ? QStringList { "a.txt", "卷一/b.txt", "c.md" }.at(rng.bounded(3)) : rel;
             const QByteArray line = "<edit " + QByteArray::number(edits.size()) + " by " + d.name.toUtf8() + "> "
                 + QByteArray(rng.bounded(6000), 'x') + '\n';
             const QByteArray before = QFileInfo::exists(path(d, rel)) ? readFile(path(d, rel)) : QByteArray();
@@ -937,17 +938,19 @@ private slots:
                     edits.removeAt(i);
             }
             log << d.name + (renames ? QStringLiteral(" renames ") : QStringLiteral(" deletes ")) + rel;
+            gone = rel;
         };
         {
             ShortLimit limit(800);
             for (int step = 0; step < steps; ++step) {
                 Device& d = device(rng.bounded(2));
+                gone.clear();
                 if (rng.bounded(3) == 0)
                     removeOrRename(d, step);
                 for (int n = 1 + rng.bounded(2); n > 0; --n)
                     edit(d);
                 relay.setUploadRate(QList<int> { 0, 20 * 1024, 100 * 1024 }.at(rng.bounded(3)));
-                const int fault = rng.bounded(4);
+                const int fault = gone.isEmpty() ? rng.bounded(4) : 3; // a deletion is raced
                 if (fault == 1)
                     relay.setStall(rng.bounded(8000), 1500);
                 if (fault == 2)
@@ -956,10 +959,14 @@ private slots:
                 global::setDocumentPath(d.folder);
                 d.disk->doUpdate(false);
                 if (fault == 3) { // overtaken: the other device runs meanwhile
-                    QTest::qWait(rng.bounded(1500));
+                    // A deletion held at the server, so that the other's edit can overtake it.
+                    if (!gone.isEmpty())
+                        m_server.addFault(QJsonObject { { "method", "DELETE" }, { "path", "/lumoranking/data/ann/*" }, { "action", "delay" }, { "delay_ms", 700 } });
+                    QTest::qWait(rng.bounded(gone.isEmpty() ? 1500 : 100));
                     Device& other = device(d.name == QLatin1String("A") ? 1 : 0);
-                    edit(other);
+                    edit(other, gone);
                     QVERIFY(run(other));
+                    m_server.clearFaults();
                     global::setDocumentPath(d.folder);
                 }
                 for (QElapsedTimer t; d.disk->updating() && (t.isValid() || (t.start(), true)) && t.elapsed() < 30000;)
