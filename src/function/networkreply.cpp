@@ -73,8 +73,10 @@ int retryAfter(const QByteArray& value, const QByteArray& answered)
     const QDateTime at = httpDate(value);
     if (!at.isValid())
         return -1;
+    // Rounded up: a part of a second still to wait is waited.
     const QDateTime now = httpDate(answered);
-    return int(qBound<qint64>(0, (now.isValid() ? now : QDateTime::currentDateTimeUtc()).secsTo(at), longestWait));
+    const qint64 ms = (now.isValid() ? now : QDateTime::currentDateTimeUtc()).msecsTo(at);
+    return int(qBound<qint64>(0, (ms + 999) / 1000, longestWait));
 }
 } // namespace
 

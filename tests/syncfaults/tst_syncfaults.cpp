@@ -764,7 +764,7 @@ private slots:
             QTest::qWait(200);
         }
         QCOMPARE(m_server.storageRequests().size(), sent);
-        QTest::qWait(int(qMax<qint64>(0, 4000 - clock.elapsed())));
+        QTest::qWait(int(qMax<qint64>(0, 5000 - clock.elapsed())));
         settle(QStringLiteral("ann"));
         checkConverged(QStringLiteral("ann"));
     }
