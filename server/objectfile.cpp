@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace {
 const QByteArray magic = "PENLARK-OBJECT 1\n";
 const QByteArray blankETag(32, '0');
@@ -98,10 +100,14 @@ bool ObjectFile::open(const QString& path, ObjectMeta* meta, QFile* file)
     const int length = parseHeader(file->read(maxHeader), meta);
     if (length < 0 || !file->seek(length))
         return false;
-    const QFileInfo info(*file);
-    meta->size = info.size() - length;
-    meta->modified = info.lastModified().toMSecsSinceEpoch();
-    return true;
+    // Size and time of the very file opened, not of what the path names
+    // now: an upload may have put another version there meanwhile.
+    struct stat opened;
+    if (::fstat(file->handle(), &opened) != 0)
+        return false;
+    meta->size = qint64(opened.st_size) - length;
+    meta->modified = qint64(opened.st_mtim.tv_sec) * 1000 + opened.st_mtim.tv_nsec / 1000000;
+    return meta->size >= 0;
 }
 
 bool ObjectFile::read(const QString& path, ObjectMeta* meta, QByteArray* body)

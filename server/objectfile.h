@@ -62,7 +62,8 @@ public:
                       const QByteArray& body, QString* error);
     // The header only; size and modified come from the file.
     static bool readMeta(const QString& path, ObjectMeta* meta);
-    // Opens the object for reading, the file placed at the start of its bytes.
+    // Opens the object for reading, the file placed at the start of its
+    // bytes; the ETag, size and time are all of the file opened.
     static bool open(const QString& path, ObjectMeta* meta, QFile* file);
     static bool read(const QString& path, ObjectMeta* meta, QByteArray* body);
 };

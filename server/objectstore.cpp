@@ -124,14 +124,20 @@ bool ObjectStore::open(const QByteArray& key, ObjectMeta* meta, QFile* file) con
     return ObjectFile::open(pathFor(key), meta, file) && meta->key == key;
 }
 
-ObjectStore::Removal ObjectStore::remove(const QByteArray& key, QString* error)
+ObjectStore::Removal ObjectStore::remove(const QByteArray& key, QString* error, const Condition& condition)
 {
     std::lock_guard<std::mutex> keyLock(lockFor(key));
-    {
-        std::shared_lock<std::shared_mutex> lock(m_indexMutex);
-        if (m_index.find(key) == m_index.end())
-            return Removal::Absent;
+    ObjectMeta current;
+    const bool exists = find(key, &current);
+    if (condition) {
+        const QString refusal = condition(exists ? &current : nullptr);
+        if (!refusal.isEmpty()) {
+            *error = refusal;
+            return Removal::Refused;
+        }
     }
+    if (!exists)
+        return Removal::Absent;
     if (::unlink(QFile::encodeName(pathFor(key)).constData()) != 0 && errno != ENOENT) {
         *error = QString::fromLocal8Bit(std::strerror(errno));
         return Removal::Failed;

@@ -29,7 +29,7 @@ struct ListPage
 class ObjectStore
 {
 public:
-    enum class Removal { Removed, Absent, Failed };
+    enum class Removal { Removed, Absent, Refused, Failed };
     enum class Placing { Stored, Refused, Failed };
     // Whether an upload may replace what its key holds at that moment
     // (null: nothing): empty, or the reason it may not.
@@ -54,7 +54,9 @@ public:
     // The object's file, placed at the start of its bytes.
     bool open(const QByteArray& key, ObjectMeta* meta, QFile* file) const;
     // Removed only when its file is gone; the index keeps what the disk keeps.
-    Removal remove(const QByteArray& key, QString* error);
+    // The condition, asked while the key's writes are held, may refuse it
+    // (Refused, with its reason in error).
+    Removal remove(const QByteArray& key, QString* error, const Condition& condition = Condition());
     // Keys after marker that start with prefix; with a delimiter, keys that
     // hold it after the prefix are rolled up into their common prefix, which
     // counts as one entry. maxKeys entries at most.

@@ -43,9 +43,9 @@ QString replacing(const QString& account, const ObjectMeta* current)
     return QStringLiteral("The object belongs to the account that made it.");
 }
 
-// Why the object stored now (null: none) is not the one an upload's
-// If-Match names (an ETag, or "*" for any), or is one its If-None-Match
-// names ("*": any at all); empty when the upload may replace it.
+// Why the object stored now (null: none) is not the one an upload's or a
+// delete's If-Match names (an ETag, or "*" for any), or is one its
+// If-None-Match names ("*": any at all); empty when it may go ahead.
 QString unmet(const QByteArray& ifMatch, const QByteArray& ifNoneMatch, const ObjectMeta* current)
 {
     const auto names = [current](const QByteArray& header) {
@@ -185,8 +185,22 @@ void StorageApi::handle(const HttpRequest& request, HttpAnswer& response, Reques
     if (method == "PUT") {
         put(request, response, context, key, credential);
     } else if (method == "DELETE") {
+        // A delete, like an upload, removes only the version it names
+        // (If-Match): weighed as the object is removed, so an upload racing
+        // it is either removed whole or kept.
+        const QByteArray ifMatch = HttpServer::header(request, "If-Match");
+        const QByteArray ifNoneMatch = HttpServer::header(request, "If-None-Match");
+        ObjectStore::Condition condition;
+        if (!ifMatch.trimmed().isEmpty() || !ifNoneMatch.trimmed().isEmpty())
+            condition = [&](const ObjectMeta* current) { return unmet(ifMatch, ifNoneMatch, current); };
         QString error;
-        if (m_store.remove(key, &error) == ObjectStore::Removal::Failed) {
+        switch (m_store.remove(key, &error, condition)) {
+        case ObjectStore::Removal::Removed:
+        case ObjectStore::Removal::Absent: break;
+        case ObjectStore::Removal::Refused:
+            fail(response, context, 412, QStringLiteral("PreconditionFailed"), error);
+            return;
+        case ObjectStore::Removal::Failed:
             fail(response, context, 500, QStringLiteral("InternalError"), QStringLiteral("The object could not be removed: ") + error);
             return;
         }

@@ -3885,6 +3885,10 @@
         <source>未存入云端:</source>
         <translation>لم يُحفظ في السحابة:</translation>
     </message>
+    <message>
+        <source>已在另一台电脑上修改，未删除，已取回云端版本</source>
+        <translation>عُدِّل على حاسوب آخر: لم يُحذف، واستُعيدت نسخة السحابة</translation>
+    </message>
 </context>
 <context>
     <name>data</name>

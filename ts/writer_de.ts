@@ -3805,6 +3805,10 @@ Einschalten?</translation>
         <source>未存入云端:</source>
         <translation>Nicht in der Cloud gespeichert:</translation>
     </message>
+    <message>
+        <source>已在另一台电脑上修改，未删除，已取回云端版本</source>
+        <translation>Auf einem anderen Computer geändert: nicht gelöscht, die Version aus der Cloud wurde zurückgeholt</translation>
+    </message>
 </context>
 <context>
     <name>data</name>

@@ -3805,6 +3805,10 @@ Switch it on?</translation>
         <source>未存入云端:</source>
         <translation>Not stored in the cloud:</translation>
     </message>
+    <message>
+        <source>已在另一台电脑上修改，未删除，已取回云端版本</source>
+        <translation>Changed on another computer: not deleted, the cloud version was brought back</translation>
+    </message>
 </context>
 <context>
     <name>data</name>

@@ -3805,6 +3805,10 @@ Si su texto no es dialogado o no está seguro, ¡no active esta opción!
         <source>未存入云端:</source>
         <translation>No guardado en la nube:</translation>
     </message>
+    <message>
+        <source>已在另一台电脑上修改，未删除，已取回云端版本</source>
+        <translation>Modificado en otro ordenador: no se eliminó, se recuperó la versión de la nube</translation>
+    </message>
 </context>
 <context>
     <name>data</name>

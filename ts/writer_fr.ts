@@ -3805,6 +3805,10 @@ L'activer ?</translation>
         <source>未存入云端:</source>
         <translation>Non enregistré dans le cloud :</translation>
     </message>
+    <message>
+        <source>已在另一台电脑上修改，未删除，已取回云端版本</source>
+        <translation>Modifié sur un autre ordinateur : non supprimé, la version du cloud a été récupérée</translation>
+    </message>
 </context>
 <context>
     <name>data</name>

@@ -3805,6 +3805,10 @@ Attivarlo?</translation>
         <source>未存入云端:</source>
         <translation>Non salvato nel cloud:</translation>
     </message>
+    <message>
+        <source>已在另一台电脑上修改，未删除，已取回云端版本</source>
+        <translation>Modificato su un altro computer: non eliminato, è stata recuperata la versione del cloud</translation>
+    </message>
 </context>
 <context>
     <name>data</name>

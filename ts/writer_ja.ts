@@ -3785,6 +3785,10 @@ Copyright © Penlark 開発者</translation>
         <source>未存入云端:</source>
         <translation>クラウドに未保存:</translation>
     </message>
+    <message>
+        <source>已在另一台电脑上修改，未删除，已取回云端版本</source>
+        <translation>別のコンピューターで変更されています。削除せず、クラウドの版を取り戻しました</translation>
+    </message>
 </context>
 <context>
     <name>data</name>

@@ -3785,6 +3785,10 @@ Copyright © Penlark 개발자</translation>
         <source>未存入云端:</source>
         <translation>클라우드에 저장되지 않음:</translation>
     </message>
+    <message>
+        <source>已在另一台电脑上修改，未删除，已取回云端版本</source>
+        <translation>다른 컴퓨터에서 변경되었습니다. 삭제하지 않고 클라우드의 버전을 다시 가져왔습니다</translation>
+    </message>
 </context>
 <context>
     <name>data</name>

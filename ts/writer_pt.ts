@@ -3805,6 +3805,10 @@ Ligar?</translation>
         <source>未存入云端:</source>
         <translation>Não salvo na nuvem:</translation>
     </message>
+    <message>
+        <source>已在另一台电脑上修改，未删除，已取回云端版本</source>
+        <translation>Alterado em outro computador: não foi excluído, a versão da nuvem foi recuperada</translation>
+    </message>
 </context>
 <context>
     <name>data</name>

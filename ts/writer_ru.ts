@@ -3825,6 +3825,10 @@
         <source>未存入云端:</source>
         <translation>Не сохранено в облаке:</translation>
     </message>
+    <message>
+        <source>已在另一台电脑上修改，未删除，已取回云端版本</source>
+        <translation>Изменено на другом компьютере: не удалено, версия из облака возвращена</translation>
+    </message>
 </context>
 <context>
     <name>data</name>

@@ -3769,6 +3769,10 @@
         <source>未存入云端:</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>已在另一台电脑上修改，未删除，已取回云端版本</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>data</name>

@@ -3785,6 +3785,10 @@
         <source>未存入云端:</source>
         <translation>未存入雲端:</translation>
     </message>
+    <message>
+        <source>已在另一台电脑上修改，未删除，已取回云端版本</source>
+        <translation>已在另一台電腦上修改，未刪除，已取回雲端版本</translation>
+    </message>
 </context>
 <context>
     <name>data</name>

@@ -50,19 +50,33 @@ NetworkReply::~NetworkReply()
 }
 
 namespace {
+// The longest wait a busy server may ask for; a longer one is cut to it.
+const qint64 longestWait = 600;
+
+QDateTime httpDate(const QByteArray& value)
+{
+    QDateTime at = QLocale::c().toDateTime(QString::fromLatin1(value.trimmed()), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'"));
+    at.setTimeSpec(Qt::UTC);
+    return at;
+}
+
 // Seconds from now that a "Retry-After" value names, as a count of seconds
-// or an HTTP date; -1 when it is neither.
-int retryAfter(const QByteArray& value)
+// or an HTTP date; -1 when it is neither. A date is measured from the
+// answer's own Date when it has one, so that a local clock set wrong
+// neither shortens nor stretches the wait.
+int retryAfter(const QByteArray& value, const QByteArray& answered)
 {
     bool number = false;
     const qint64 seconds = value.trimmed().toLongLong(&number);
     if (number)
-        return int(qBound<qint64>(0, seconds, 86400));
-    QDateTime at = QLocale::c().toDateTime(QString::fromLatin1(value.trimmed()), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'"));
+        return int(qBound<qint64>(0, seconds, longestWait));
+    const QDateTime at = httpDate(value);
     if (!at.isValid())
         return -1;
-    at.setTimeSpec(Qt::UTC);
-    return int(qBound<qint64>(0, QDateTime::currentDateTimeUtc().secsTo(at), 86400));
+    // Rounded up: a part of a second still to wait is waited.
+    const QDateTime now = httpDate(answered);
+    const qint64 ms = (now.isValid() ? now : QDateTime::currentDateTimeUtc()).msecsTo(at);
+    return int(qBound<qint64>(0, (ms + 999) / 1000, longestWait));
 }
 } // namespace
 
@@ -104,7 +118,7 @@ NetworkData NetworkReply::toData(QNetworkReply* reply)
         d.contentLength = declared;
     }
     if ((d.statusCode == 429 || d.statusCode == 503) && reply->hasRawHeader("Retry-After"))
-        d.retryAfter = retryAfter(reply->rawHeader("Retry-After"));
+        d.retryAfter = retryAfter(reply->rawHeader("Retry-After"), reply->rawHeader("Date"));
     const QJsonDocument doc = QJsonDocument::fromJson(d.data);
     if (doc.isObject()) {
         const QJsonObject o = doc.object();

@@ -534,10 +534,10 @@ DataReply* oss::putObject(const QString& key, const QByteArray& data, QByteArray
     return signedRequest(Verb::Put, key, data, QString(), QString(), precondition);
 }
 
-DataReply* oss::deleteObject(QString key)
+DataReply* oss::deleteObject(QString key, const Precondition& precondition)
 {
     logDebug(lcSync) << "delete:" << key;
-    return signedRequest(Verb::Delete, key, QByteArray(), QString(), QString());
+    return signedRequest(Verb::Delete, key, QByteArray(), QString(), QString(), precondition);
 }
 
 // ---- listing ------------------------------------------------------------------
@@ -597,6 +597,7 @@ void oss::getMoreList(OssListReply* reply, QString prefix, QString delimiter, QS
             list.kind = d.kind;
             list.statusCode = d.statusCode;
             list.errorString = d.errorString;
+            list.retryAfter = d.retryAfter;
             list.isTruncated = false;
             list.contents.clear();
         }

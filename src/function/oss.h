@@ -19,11 +19,11 @@ class OssPolicyTokenReply;
 class DataReply;
 class OssListReply;
 
-// What an upload asks of the version it replaces: none (the server
-// takes it whatever it holds), the version with this ETag (If-Match),
-// or no version at all (If-None-Match: *). A store that does not weigh
-// the condition takes the upload as without one; one that does answers
-// 412 when it does not hold.
+// What an upload or a delete asks of the version it replaces or removes:
+// none (the server acts whatever it holds), the version with this ETag
+// (If-Match), or no version at all (If-None-Match: *, uploads only). A
+// store that does not weigh the condition takes the request as without
+// one; one that does answers 412 when it does not hold.
 struct UploadPrecondition
 {
     enum class Kind { None, Match, Absent };
@@ -85,6 +85,7 @@ public:
         bool isTruncated = false;
         QString nextMarker;
         QList<OssListContent> contents;
+        int retryAfter = -1; // seconds a busy store asks to wait, -1: none
     };
 
     using Precondition = UploadPrecondition;
@@ -122,7 +123,7 @@ public:
     // it outlasts the limit plus a second per KiB (TransferWatch).
     DataReply* putObject(const QString& key, const QByteArray& data, QByteArray contentType,
                          const Precondition& precondition = Precondition());
-    DataReply* deleteObject(QString key);
+    DataReply* deleteObject(QString key, const Precondition& precondition = Precondition());
     DataReply* postObject(const QString& key, const QByteArray& data, QString contentType);
     DataReply* postObject(const QString& key, const QString& text);
 

@@ -774,8 +774,9 @@ private slots:
         }
     }
 
-    // An upload replaces only the version it names, or none: the
-    // condition is weighed as the object is put in place.
+    // An upload or a delete acts only on the version it names, or none:
+    // the condition is weighed as the object is put in place or removed.
+    // Reads racing replacements each get one whole version.
     void conditionalUploads_data()
     {
         QTest::addColumn<QByteArray>("header");
@@ -787,6 +788,10 @@ private slots:
         QTest::newRow("If-Match, missing object") << QByteArray("If-Match") << QByteArray("\"0CC175B9C0F1B6A831C399E269772661\"") << false << 412;
         QTest::newRow("If-None-Match: * for a new object") << QByteArray("If-None-Match") << QByteArray("*") << false << 200;
         QTest::newRow("If-None-Match: * over an existing object") << QByteArray("If-None-Match") << QByteArray("*") << true << 412;
+        QTest::newRow("DELETE If-Match, the stored version") << QByteArray("If-Match") << QByteArray("current") << true << 204;
+        QTest::newRow("DELETE If-Match, another version") << QByteArray("If-Match") << QByteArray("\"0CC175B9C0F1B6A831C399E269772661\"") << true << 412;
+        QTest::newRow("DELETE If-Match, missing object") << QByteArray("If-Match") << QByteArray("\"0CC175B9C0F1B6A831C399E269772661\"") << false << 412;
+        QTest::newRow("GET reads racing replacements of one key") << QByteArray() << QByteArray() << true << 200;
     }
 
     void conditionalUploads()
@@ -798,13 +803,36 @@ private slots:
         if (exists)
             QVERIFY(m_server.putObject(key, "stored"));
         const Credential c = sts(QStringLiteral("ann"), QStringLiteral("secret"));
+        const QByteArray tag = QTest::currentDataTag();
+        const QByteArray verb = tag.startsWith("DELETE") ? "DELETE" : tag.startsWith("GET") ? "GET" : "PUT";
+        auto headers = clientHeaders(verb, key, c);
+        if (verb == "GET") {
+            // 400 KB and 20 KB versions in turn, each of its own bytes.
+            const QFuture<void> writer = QtConcurrent::run([&]() {
+                for (int n = 0; n < 300; ++n)
+                    m_server.putObject(key, QByteArray(n % 2 ? 20000 : 400000, char('a' + n % 26)));
+            });
+            QList<QFuture<QString>> readers;
+            for (int r = 0; r < 4; ++r)
+                readers << QtConcurrent::run([&]() {
+                    int whole = 0;
+                    for (ServerAnswer a; writer.isRunning(); a = m_server.call("GET", objectPath(key), QByteArray(), headers)) {
+                        if (a.status == 200 && (a.headers.value("content-length").toInt() != a.body.size() || a.headers.value("etag") != quotedMd5(a.body)))
+                            return QStringLiteral("%1 bytes under %2").arg(a.body.size()).arg(QString::fromLatin1(a.headers.value("etag")));
+                        whole += a.status == 200 ? 1 : 0;
+                    }
+                    return whole > 0 ? QString() : QStringLiteral("no whole read");
+                });
+            for (const QFuture<QString>& reader : readers)
+                QVERIFY2(reader.result().isEmpty(), qPrintable(reader.result()));
+            return;
+        }
         if (value == "current")
             value = m_server.etag(key).toLatin1();
-        auto headers = clientHeaders("PUT", key, c);
         headers << qMakePair(header, value);
-        const ServerAnswer a = m_server.call("PUT", objectPath(key), "new", headers);
+        const ServerAnswer a = m_server.call(verb, objectPath(key), verb == "PUT" ? QByteArray("new") : QByteArray(), headers);
         QTEST(a.status, "status");
-        QCOMPARE(m_server.object(key), a.status == 200 ? QByteArray("new") : exists ? QByteArray("stored") : QByteArray("<missing>"));
+        QCOMPARE(m_server.object(key), a.status == 200 ? QByteArray("new") : a.status == 412 && exists ? QByteArray("stored") : QByteArray("<missing>"));
         if (a.status == 412)
             QCOMPARE(errorCode(a.body), QStringLiteral("PreconditionFailed"));
     }

@@ -734,6 +734,9 @@ private slots:
         QTest::addColumn<QString>("wait"); // the Retry-After value; "date": an HTTP date 3 s ahead
         QTest::newRow("503, seconds") << 503 << QStringLiteral("3");
         QTest::newRow("429, HTTP date") << 429 << QStringLiteral("date");
+        QTest::newRow("Retry-After on the listing, seconds") << 503 << QStringLiteral("3");
+        // The answer's Date 10 minutes ahead: this computer's clock is that slow.
+        QTest::newRow("Retry-After on the listing, HTTP date, local clock 10 minutes slow") << 503 << QStringLiteral("skewed");
     }
     void retryAfterHonoured()
     {
@@ -742,22 +745,26 @@ private slots:
         freshDevices(1);
         baseline();
         changeOnA();
-        if (wait == QLatin1String("date"))
-            wait = QLocale::c().toString(QDateTime::currentDateTimeUtc().addSecs(4), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'"));
-        QVERIFY(!m_server.addFault(QJsonObject { { "method", "PUT" }, { "path", "/lumoranking/data/ann/*" }, { "action", "status" },
-                                                 { "status", status }, { "headers", QJsonObject { { "Retry-After", wait } } } }).isEmpty());
+        const QByteArray method = QByteArray(QTest::currentDataTag()).contains("listing") ? "GET" : "PUT";
+        const auto date = [now = QDateTime::currentDateTimeUtc()](int ahead) { return QLocale::c().toString(now.addSecs(ahead), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'")); };
+        QJsonObject headers { { "Retry-After", wait == QLatin1String("date") ? date(4) : wait == QLatin1String("skewed") ? date(603) : wait } };
+        if (wait == QLatin1String("skewed"))
+            headers.insert(QStringLiteral("Date"), date(600));
+        QVERIFY(!m_server.addFault(QJsonObject { { "method", QString::fromLatin1(method) }, { "path", method == "PUT" ? "/lumoranking/data/ann/*" : "/lumoranking" },
+                                                 { "action", "status" }, { "status", status }, { "headers", headers } }).isEmpty());
         m_server.clearRequests();
         QElapsedTimer clock;
         clock.start();
         QVERIFY(run(device(0)));
-        QCOMPARE(m_server.storageRequests("PUT").size(), 1);
+        QCOMPARE(m_server.storageRequests(method).size(), 1);
+        const int sent = m_server.storageRequests().size();
         m_server.clearFaults();
         while (clock.elapsed() < 2500) {
             QVERIFY(run(device(0)));
             QTest::qWait(200);
         }
-        QVERIFY(m_server.storageRequests("PUT").size() == 1 && m_server.storageRequests("GET").size() == 1);
-        QTest::qWait(1000);
+        QCOMPARE(m_server.storageRequests().size(), sent);
+        QTest::qWait(int(qMax<qint64>(0, 5000 - clock.elapsed())));
         settle(QStringLiteral("ann"));
         checkConverged(QStringLiteral("ann"));
     }
@@ -774,6 +781,9 @@ private slots:
         QTest::newRow("a 2 MB upload stalls for 60 s mid-body") << QStringLiteral("stall") << 256 * 1024;
         QTest::newRow("sign-out during a slow upload") << QStringLiteral("sign-out") << 20 * 1024;
         QTest::newRow("two computers, one on a 20 KiB/s link") << QStringLiteral("race") << 20 * 1024;
+        // A revises chapter one and deletes or renames chapter two, which B changes meanwhile.
+        QTest::newRow("a delete races another computer's edit") << QStringLiteral("delete") << 100 * 1024;
+        QTest::newRow("a rename races another computer's edit") << QStringLiteral("rename") << 100 * 1024;
     }
     void slowLink()
     {
@@ -786,13 +796,21 @@ private slots:
         const QString big = QStringLiteral("第一卷/长章.txt");
         const QString ch2 = QStringLiteral("第一卷/第二章.txt");
         const QByteArray theirs = "B's ending, stored while A's upload crawls";
-        const QStringList changed = story == QLatin1String("race") ? QStringList { ch2 } : QStringList { big, QStringLiteral("notes.txt") };
+        const bool removes = story == QLatin1String("delete") || story == QLatin1String("rename");
+        const QString ch1 = QStringLiteral("第一卷/第一章 开端.txt"), renamed = QStringLiteral("第一卷/第二章 改名.txt");
+        const QStringList changed = story == QLatin1String("race") ? QStringList { ch2 } : removes ? QStringList { ch1 } : QStringList { big, QStringLiteral("notes.txt") };
+        if (removes) {
+            m_expected[ch1] = longChapter("ch1 revised", 1536 * 1024);
+            if (story == QLatin1String("rename"))
+                m_expected[renamed] = m_expected.value(ch2);
+            QVERIFY(story == QLatin1String("rename") ? QFile::rename(path(a, ch2), path(a, renamed)) : QFile::remove(path(a, ch2)));
+        }
         m_expected[ch2] = story == QLatin1String("race") ? longChapter("A's ending", 300 * 1024) : m_expected.value(ch2);
         m_expected[big] = longChapter("long", 2 << 20);
         m_expected[QStringLiteral("notes.txt")] = "notes, revised";
         for (const QString& rel : changed)
             writeFile(path(a, rel), m_expected.value(rel));
-        if (story == QLatin1String("race")) {
+        if (story == QLatin1String("race") || removes) {
             m_expected.remove(big);
             m_expected[QStringLiteral("notes.txt")] = "notes";
             writeFile(path(b, ch2), theirs);
@@ -856,21 +874,27 @@ private slots:
             global::setDocumentPath(a.folder);
             QTRY_VERIFY_WITH_TIMEOUT(!a.disk->updating(), 30000);
             QCOMPARE(serverDocuments(QStringLiteral("ann")).value(ch2), theirs);
-            QCOMPARE(a.disk->conflictFileList(), QStringList { ch2 });
-            QCOMPARE(readFile(path(a, ch2) + QStringLiteral(".server")), theirs);
-            QVERIFY(a.disk->solveConflict(ch2, cloudDisk::KeepBoth));
-            m_expected.insert(QStringLiteral("第一卷/第二章_冲突.txt"), theirs);
+            if (removes) { // not deleted: B's version is A's document again, and A is told
+                QVERIFY2(readFile(path(a, ch2)) == theirs && m_notices.join('|').contains(ch2 + QStringLiteral(" (已在另一台电脑上修改，未删除，已取回云端版本)")), qPrintable(m_notices.join('|')));
+                m_expected[ch2] = theirs;
+            } else {
+                QCOMPARE(a.disk->conflictFileList(), QStringList { ch2 });
+                QCOMPARE(readFile(path(a, ch2) + QStringLiteral(".server")), theirs);
+                QVERIFY(a.disk->solveConflict(ch2, cloudDisk::KeepBoth));
+                m_expected.insert(QStringLiteral("第一卷/第二章_冲突.txt"), theirs);
+            }
         }
         route(QByteArray());
         settle(QStringLiteral("ann"));
         checkConverged(QStringLiteral("ann"));
     }
 
-    // Two devices append edits and sync through a relay that slows, stalls
-    // and cuts at random moments, one device's run now and then overtaken
-    // by the other's. The oracle is the list of edits: at the end each is
-    // in a document (a chapter or a conflict copy) on both devices, and no
-    // run is left going.
+    // Two devices append edits, delete and rename documents and sync
+    // through a relay that slows, stalls and cuts at random moments, one
+    // device's run now and then overtaken by the other's. The oracle is the
+    // list of edits: at the end each is in a document (a chapter or a
+    // conflict copy) on both devices, unless its writer deleted it seen,
+    // and no run is left going.
     void randomSlowLinks_data()
     {
         QTest::addColumn<quint32>("seed");
@@ -892,8 +916,9 @@ private slots:
         qputenv("PENLARK_OSS_ENDPOINT", relay.url().toUtf8() + "/lumoranking");
         Users::instance()->getUserInfo()->logout();
         signIn(QStringLiteral("ann"));
-        const auto edit = [&](Device& d) {
-            const QString rel = QStringList { "a.txt", "卷一/b.txt", "c.md" }.at(rng.bounded(3));
+        QString gone; // deleted or renamed in this step: the other device may edit it meanwhile
+        const auto edit = [&](Device& d, QString rel = QString()) {
+            rel = rel.isEmpty() ? QStringList { "a.txt", "卷一/b.txt", "c.md" }.at(rng.bounded(3)) : rel;
             const QByteArray line = "<edit " + QByteArray::number(edits.size()) + " by " + d.name.toUtf8() + "> "
                 + QByteArray(rng.bounded(6000), 'x') + '\n';
             const QByteArray before = QFileInfo::exists(path(d, rel)) ? readFile(path(d, rel)) : QByteArray();
@@ -901,14 +926,31 @@ private slots:
             edits << QString::fromUtf8(line.left(line.indexOf('>') + 1));
             log << d.name + QStringLiteral(" edits ") + rel;
         };
+        const auto removeOrRename = [&](Device& d, int step) { // a deletion takes only the edits d had in front of it
+            const Texts docs = documents(d);
+            const QString rel = docs.isEmpty() ? QString() : docs.keys().at(rng.bounded(docs.size()));
+            const bool renames = rng.bounded(2);
+            if (rel.isEmpty() || d.disk->conflictFileList().contains(rel))
+                return;
+            QVERIFY(renames ? QFile::rename(path(d, rel), path(d, QStringLiteral("r%1.txt").arg(step))) : QFile::remove(path(d, rel)));
+            for (int i = edits.size() - 1; i >= 0 && !renames; --i) {
+                if (docs.value(rel).contains(edits.at(i).toUtf8()))
+                    edits.removeAt(i);
+            }
+            log << d.name + (renames ? QStringLiteral(" renames ") : QStringLiteral(" deletes ")) + rel;
+            gone = rel;
+        };
         {
             ShortLimit limit(800);
             for (int step = 0; step < steps; ++step) {
                 Device& d = device(rng.bounded(2));
+                gone.clear();
+                if (rng.bounded(3) == 0)
+                    removeOrRename(d, step);
                 for (int n = 1 + rng.bounded(2); n > 0; --n)
                     edit(d);
                 relay.setUploadRate(QList<int> { 0, 20 * 1024, 100 * 1024 }.at(rng.bounded(3)));
-                const int fault = rng.bounded(4);
+                const int fault = gone.isEmpty() ? rng.bounded(4) : 3; // a deletion is raced
                 if (fault == 1)
                     relay.setStall(rng.bounded(8000), 1500);
                 if (fault == 2)
@@ -917,10 +959,14 @@ private slots:
                 global::setDocumentPath(d.folder);
                 d.disk->doUpdate(false);
                 if (fault == 3) { // overtaken: the other device runs meanwhile
-                    QTest::qWait(rng.bounded(1500));
+                    // A deletion held at the server, so that the other's edit can overtake it.
+                    if (!gone.isEmpty())
+                        m_server.addFault(QJsonObject { { "method", "DELETE" }, { "path", "/lumoranking/data/ann/*" }, { "action", "delay" }, { "delay_ms", 700 } });
+                    QTest::qWait(rng.bounded(gone.isEmpty() ? 1500 : 100));
                     Device& other = device(d.name == QLatin1String("A") ? 1 : 0);
-                    edit(other);
+                    edit(other, gone);
                     QVERIFY(run(other));
+                    m_server.clearFaults();
                     global::setDocumentPath(d.folder);
                 }
                 for (QElapsedTimer t; d.disk->updating() && (t.isValid() || (t.start(), true)) && t.elapsed() < 30000;)

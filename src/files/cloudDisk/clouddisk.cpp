@@ -239,7 +239,7 @@ void cloudDisk::doUpdate(bool showMessage)
         showError(tr("另一个云同步线程正在运行"));
         return;
     }
-    if (m_retryAt.isValid() && QDateTime::currentDateTimeUtc() < m_retryAt) {
+    if (!m_retryAt.hasExpired()) {
         showError(tr("服务器繁忙，请稍后再试"));
         setCloudTips(tr("服务器繁忙，请稍后再试"));
         return;
@@ -266,10 +266,12 @@ void cloudDisk::doUpdate(bool showMessage)
     }
     const quint64 id = m_run.id;
     connect(serverFiles(), &ServerFilesMetaReply::finished, this, [this, id](const ServerFilesMeta& meta) {
-        if (current(id))
+        if (current(id)) {
+            holdOff(meta.result);
             analysisSyncMeta(meta);
-        else if (id == m_run.id)
+        } else if (id == m_run.id) {
             stop(invalidReason()); // the folder changed meanwhile: nothing else would end the run
+        }
     });
 }
 
@@ -376,6 +378,7 @@ ServerFilesMetaReply* cloudDisk::serverFiles()
             answer.kind = result.kind;
             answer.statusCode = result.statusCode;
             answer.errorString = result.errorString;
+            answer.retryAfter = result.retryAfter;
             meta.result = TransferResult::failed(answer);
         }
         emit reply->finished(meta);
@@ -492,12 +495,8 @@ void cloudDisk::checkSync()
             }
             if (!result.ok())
                 logWarning(lcSync) << path << int(result.kind) << result.httpStatus << result.reason;
-            // A busy store that names when to ask again is asked nothing
-            // sooner: the rest waits for a run after that.
-            const bool busy = result.kind == TransferResult::Kind::Refused && result.retryAfter >= 0
-                && (result.httpStatus == 429 || result.httpStatus == 503);
-            if (busy) {
-                m_retryAt = QDateTime::currentDateTimeUtc().addSecs(result.retryAfter);
+            // The rest of a busy store's run waits for a run after its wait.
+            if (holdOff(result)) {
                 m_abortReason = path + QStringLiteral(" (") + failureReason(result) + QLatin1Char(')');
             } else if (result.kind == TransferResult::Kind::Unreachable) {
                 m_abortReason = path + QStringLiteral(" (")
@@ -516,6 +515,15 @@ void cloudDisk::checkSync()
     case SyncAction::Conflict: step(conflict(record), tr("正在下载冲突文件"), tr("下载冲突文件结束")); break;
     case SyncAction::None: checkSync();
     }
+}
+
+bool cloudDisk::holdOff(const TransferResult& result)
+{
+    const bool busy = result.kind == TransferResult::Kind::Refused && result.retryAfter >= 0
+        && (result.httpStatus == 429 || result.httpStatus == 503);
+    if (busy)
+        m_retryAt.setRemainingTime(qint64(result.retryAfter) * 1000);
+    return busy;
 }
 
 // ---- transfers ---------------------------------------------------------------------
@@ -543,9 +551,14 @@ TransferReply* cloudDisk::upload(const MetaData& record)
     // local deletion over to the server.
     if (!record.Etag.isEmpty() && !stored.Etag.isEmpty() && stored.account == m_run.login && !QFileInfo::exists(file)) {
         logDebug(lcSync) << "delete server copy of" << path;
-        connect(transfer(store->deleteObject(serverPath(path))), &DataReply::finished, reply, [this, reply, path, id, stopped](NetworkData d) {
+        // Only the version this computer last saw: one stored by another
+        // computer meanwhile is kept (412) and comes back here.
+        DataReply* removal = store->deleteObject(serverPath(path), oss::Precondition::match(record.Etag));
+        connect(transfer(removal), &DataReply::finished, reply, [this, reply, path, id, stopped](NetworkData d) {
             if (!current(id))
                 return reply->finish(stopped);
+            if (d.kind == NetworkData::Kind::Answer && d.statusCode == 412)
+                return restore(path, reply);
             if (d.kind == NetworkData::Kind::Answer && d.statusCode == 204) {
                 MetaData gone;
                 gone.sortPath = path;
@@ -591,6 +604,42 @@ TransferReply* cloudDisk::upload(const MetaData& record)
             reply->finish(TransferResult::failed(d));
         });
     return reply;
+}
+
+void cloudDisk::restore(const QString& path, TransferReply* reply)
+{
+    const quint64 id = m_run.id;
+    logWarning(lcSync) << "the cloud version changed under the deletion of" << path;
+    connect(transfer(global::instance()->getOss()->getObject(serverPath(path))), &DataReply::finished, reply,
+        [this, reply, path, id](NetworkData d) {
+            if (!current(id))
+                return reply->finish(TransferResult::local(TransferResult::Kind::Stopped, QString()));
+            const bool answered = d.kind == NetworkData::Kind::Answer;
+            if (answered && d.statusCode == 404) {
+                // Deleted elsewhere as well: nothing is left to keep.
+                MetaData gone;
+                gone.sortPath = path;
+                const UserFile::Result removed = writeMetaData(gone);
+                return reply->finish(removed ? TransferResult::done(404) : localFailure(removed));
+            }
+            if (!answered || d.statusCode != 200 || d.eTag.isEmpty()) {
+                report(tr("下载失败"), tr("下载失败:"), path);
+                return reply->finish(TransferResult::failed(d));
+            }
+            // A document written meanwhile under the name waits for the next run.
+            const QString file = localPath(path);
+            if (QFileInfo::exists(file))
+                return reply->finish(TransferResult::local(TransferResult::Kind::Changed, tr("文件在同步时被修改")));
+            const UserFile::Result written = UserFile::write(file, d.data);
+            const UserFile::Result recorded = written ? this->record(path, d.eTag, TransferCheck::md5Hex(d.data)) : written;
+            if (!recorded) {
+                report(tr("写文件失败"), tr("写文件失败:"), path);
+                return reply->finish(localFailure(recorded));
+            }
+            // Not deleted: the writer has the other computer's version in
+            // front of them and may delete it knowingly.
+            reply->finish(TransferResult::local(TransferResult::Kind::Changed, tr("已在另一台电脑上修改，未删除，已取回云端版本")));
+        });
 }
 
 void cloudDisk::removeEmptyFolders(const QString& folder)

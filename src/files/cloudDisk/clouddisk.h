@@ -5,7 +5,7 @@
 #include "files/cloudDisk/serverfilesmeta.h"
 #include "support/userfile.h"
 
-#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -50,10 +50,14 @@ class UserDatas;
 // its ETag), and a document new to the cloud is sent only while the cloud
 // holds none (If-None-Match: *). When the store answers that the condition
 // does not hold (412), another computer has stored a version meanwhile:
-// the document becomes a conflict like any other. Any other failed
-// transfer (refused by the server, a full disk) lets the queue go on; the
-// run then ends as not complete, naming each such document and why, and
-// its sidecar stays as it was, so the next run transfers it again.
+// the document becomes a conflict like any other. A local deletion (also
+// the old name of a renamed document) removes only the version the run
+// listed; a 412 brings the other computer's version back as the document.
+// Any other failed transfer (refused by the server, a full disk) lets the
+// queue go on; the run then ends as not complete, naming each such
+// document and why, and its sidecar stays as it was, so the next run
+// transfers it again. A busy store's Retry-After, on the listing as on a
+// transfer, holds every run until it has passed.
 class cloudDisk : public QObject
 {
     Q_OBJECT
@@ -180,6 +184,13 @@ private:
     ServerFilesMetaReply* serverFiles();
     void analysisSyncMeta(const ServerFilesMeta& meta);
     void removeEmptyFolders(const QString& folder);
+    // A deletion refused because another computer stored a version since
+    // this one last saw it: that version comes back as the document, and
+    // the step ends as not done, with the reason.
+    void restore(const QString& path, TransferReply* reply);
+    // A busy store's answer that names when to ask again: nothing is asked
+    // before then (m_retryAt). True when the answer was one.
+    bool holdOff(const TransferResult& result);
     // A failed transfer's reason as the sync's notice names it.
     QString failureReason(const TransferResult& result) const;
     // A failed step: the progress text with the path, and the notice.
@@ -230,7 +241,7 @@ private:
     QPointer<DataReply> m_transfer;
     QStringList m_stored;
     // A busy store's Retry-After: no run asks it anything before then.
-    QDateTime m_retryAt;
+    QDeadlineTimer m_retryAt;
 };
 
 #endif
