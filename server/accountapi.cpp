@@ -62,16 +62,19 @@ void AccountApi::slowedDown(HttpAnswer& response, RequestContext& context, qint6
     context.note = QStringLiteral("slowed down %1 ms%2").arg(wait).arg(captcha ? QStringLiteral(", captcha offered") : QString());
 }
 
+Account AccountApi::unauthorised(HttpAnswer& response, RequestContext& context, const QString& note)
+{
+    // No "error" text: the client shows its own message for a 401.
+    JsonReply::send(response, 401, QJsonObject { { QStringLiteral("ok"), false },
+                                                 { QStringLiteral("message"), QStringLiteral("wrong user name or password") } });
+    context.note = note;
+    return Account();
+}
+
 Account AccountApi::authenticate(const HttpRequest& request, HttpAnswer& response, RequestContext& context,
                                  QString* passwordOut)
 {
-    const auto refuse = [&](const QString& note) {
-        // No "error" text: the client shows its own message for a 401.
-        JsonReply::send(response, 401, QJsonObject { { QStringLiteral("ok"), false },
-                                                     { QStringLiteral("message"), QStringLiteral("wrong user name or password") } });
-        context.note = note;
-        return Account();
-    };
+    const auto refuse = [&](const QString& note) { return unauthorised(response, context, note); };
     const QByteArray header = HttpServer::header(request, "Authorization");
     if (!header.startsWith("Basic "))
         return refuse(QStringLiteral("unauthorised"));
@@ -152,6 +155,57 @@ Account AccountApi::authenticate(const HttpRequest& request, HttpAnswer& respons
     return account;
 }
 
+Account AccountApi::recheck(HttpAnswer& response, RequestContext& context, QString* password)
+{
+    Account account;
+    switch (m_parts.accounts->authenticate(context.checked.name, context.checked.password, &account)) {
+    case AccountStore::Lookup::Found:
+        context.account = account.name;
+        *password = context.checked.password;
+        return account;
+    case AccountStore::Lookup::Absent:
+        return unauthorised(response, context, QStringLiteral("password changed"));
+    case AccountStore::Lookup::Failed:
+        unavailable(response, context);
+        break;
+    }
+    return Account();
+}
+
+AccountApi::Call AccountApi::callOf(const HttpRequest& request, const QByteArray& path)
+{
+    const bool get = request.method == "GET";
+    const bool post = request.method == "POST";
+    if (post && path == "/api/v1/users/login")
+        return Call::SignIn;
+    if (post && path == "/api/v1/user/settings/password")
+        return Call::Password;
+    if (post && path == "/api/v1/user/settings")
+        return Call::Profile;
+    if (post && path == "/api/v1/user/settings/avatar")
+        return Call::Avatar;
+    if (get && path == "/api/v2/points")
+        return Call::Points;
+    if (get && path == "/api/v2/points/add")
+        return Call::AddPoints;
+    if (get && path == "/api/v2/ranking/ststoken")
+        return Call::Sts;
+    if (get && path == "/api/v2/ranking/osstoken")
+        return Call::Policy;
+    return Call::None;
+}
+
+void AccountApi::checkHead(const HttpRequest& request, HttpAnswer& response, RequestContext& context)
+{
+    response.status = 0;
+    if (callOf(request, context.path) == Call::None)
+        return;
+    QString password;
+    const Account account = authenticate(request, response, context, &password);
+    if (account.isValid())
+        context.checked = CheckedCredential { account.name, password };
+}
+
 void AccountApi::handle(const HttpRequest& request, HttpAnswer& response, RequestContext& context)
 {
     const QByteArray& path = context.path;
@@ -165,30 +219,14 @@ void AccountApi::handle(const HttpRequest& request, HttpAnswer& response, Reques
         signUp(request, response, context);
         return;
     }
-    enum class Call { None, SignIn, Password, Profile, Avatar, Points, AddPoints, Sts, Policy };
-    Call call = Call::None;
-    if (post && path == "/api/v1/users/login")
-        call = Call::SignIn;
-    else if (post && path == "/api/v1/user/settings/password")
-        call = Call::Password;
-    else if (post && path == "/api/v1/user/settings")
-        call = Call::Profile;
-    else if (post && path == "/api/v1/user/settings/avatar")
-        call = Call::Avatar;
-    else if (get && path == "/api/v2/points")
-        call = Call::Points;
-    else if (get && path == "/api/v2/points/add")
-        call = Call::AddPoints;
-    else if (get && path == "/api/v2/ranking/ststoken")
-        call = Call::Sts;
-    else if (get && path == "/api/v2/ranking/osstoken")
-        call = Call::Policy;
+    const Call call = callOf(request, path);
     if (call == Call::None) {
         JsonReply::error(response, 404, QStringLiteral("not found"));
         return;
     }
     QString password;
-    const Account account = authenticate(request, response, context, &password);
+    const Account account = context.checked.isValid() ? recheck(response, context, &password)
+                                                      : authenticate(request, response, context, &password);
     if (!account.isValid())
         return;
     switch (call) {

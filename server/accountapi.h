@@ -34,6 +34,10 @@ public:
     AccountApi(const ServerOptions& options, const Parts& parts);
 
     void handle(const HttpRequest& request, HttpAnswer& response, RequestContext& context);
+    // The credential of a request that takes one, checked on its head
+    // before its body is taken: answers 401, 429 or 503 as handle would, or
+    // leaves the credential it found right for handle.
+    void checkHead(const HttpRequest& request, HttpAnswer& response, RequestContext& context);
 
     // Test control: credentials of this lifetime from now on (seconds; a
     // negative one hands out credentials that have already expired).
@@ -46,6 +50,9 @@ public:
     static const QByteArray policyFolder;
 
 private:
+    enum class Call { None, SignIn, Password, Profile, Avatar, Points, AddPoints, Sts, Policy };
+    static Call callOf(const HttpRequest& request, const QByteArray& path);
+    static Account unauthorised(HttpAnswer& response, RequestContext& context, const QString& note);
     // Answers 503: the database failed, the client may try again.
     static void unavailable(HttpAnswer& response, RequestContext& context);
     // Answers 429 with the seconds to wait, and whether a captcha lets the
@@ -57,6 +64,9 @@ private:
     // account back.
     Account authenticate(const HttpRequest& request, HttpAnswer& response, RequestContext& context,
                          QString* password = nullptr);
+    // The same for a credential its head check found right, checked again
+    // (a password changed meanwhile makes it wrong) and not counted again.
+    Account recheck(HttpAnswer& response, RequestContext& context, QString* password);
     void signIn(HttpAnswer& response, RequestContext& context, const Account& account);
     void captcha(HttpAnswer& response, RequestContext& context);
     void signUp(const HttpRequest& request, HttpAnswer& response, RequestContext& context);

@@ -105,7 +105,8 @@ SpoolRoom::Limits spoolLimits(const ServerOptions& options)
 // its folder and the object it replaces), and each connection for its
 // socket and its body's spool file or the file its answer sends: a body
 // that has arrived can always be stored. Workers take at most a quarter
-// of what is left after the reserve.
+// of what is left after the reserve; a seventeenth of the rest is kept
+// for the sockets of connections being closed that read on a little.
 HttpServer::Budget HttpServer::budget(int threads, int loops)
 {
     rlimit limit {};
@@ -120,7 +121,9 @@ HttpServer::Budget HttpServer::budget(int threads, int loops)
     const long long free = qMax(0LL, qMin<long long>(limit.rlim_cur, 1 << 24) - reserve);
     Budget b;
     b.workers = int(qBound(2LL, free / 4 / perWorker, (long long)threads));
-    b.connections = int(qBound(8LL, (free - b.workers * perWorker) / perConnection, 20000LL));
+    const long long rest = free - b.workers * perWorker;
+    b.drains = int(qBound(2LL, rest / 17, 1000LL));
+    b.connections = int(qBound(8LL, (rest - b.drains) / perConnection, 20000LL));
     return b;
 }
 
@@ -282,7 +285,19 @@ void HttpServer::admit(asio::ip::tcp::socket socket)
         full = int(m_sessions.size()) >= m_budget.connections;
     }
     if (full && !makeRoom()) {
-        // Every connection is with a worker: this one is told so.
+        // Every connection is with a worker or moving: this one is told so,
+        // and read on a little where a place for that is free.
+        std::shared_ptr<HttpSession> told;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_draining < m_budget.drains) {
+                ++m_draining;
+                told = std::make_shared<HttpSession>(*this, std::move(socket), ++m_accepted, 0);
+                told->draining = true;
+            }
+        }
+        if (told)
+            return told->turnAway(503, "the server is busy");
         static const char busy[] = "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\n"
                                    "Content-Length: 41\r\nRetry-After: 5\r\nConnection: close\r\n\r\n"
                                    "{\"ok\":false,\"error\":\"the server is busy\"}";
@@ -316,13 +331,14 @@ bool HttpServer::makeRoom()
 {
     // The cheapest to lose go first: connections being closed, then those
     // still sending their head after a second (the oldest first), then idle
-    // ones and transfers, silent longest or slowest per byte first, then
-    // heads and transfers begun within the second that have not yet sent
-    // a second's worth at the least rate. A body or an answer moving
-    // above the least rate, and a request with a worker, stay.
+    // ones and bodies and answers that are not moving (silent longest or
+    // slowest per byte first), then heads begun within the second (the
+    // slowest per byte first). A moving body or answer, and a request with
+    // a worker, stay.
     std::shared_ptr<HttpSession> victim;
     int victimRank = 4;
     long long victimCost = -1;
+    const long long idleMs = 1000LL * m_options.idleTimeout;
     // Sessions are let go only once the lock is released: the last one
     // ends its session, which takes the lock.
     std::vector<std::shared_ptr<HttpSession>> seen;
@@ -343,16 +359,13 @@ bool HttpServer::makeRoom()
                 // A head that has taken a second is being sent slowly; a
                 // younger one is likely a client's whole head on its way.
                 rank = st.phaseMs >= 1000 ? 1 : 3;
-                cost = st.phaseMs;
+                cost = st.phaseMs >= 1000 ? st.phaseMs : st.costPerKiB();
             } else if (p == HttpSession::Phase::Idle) {
                 rank = 2;
                 cost = st.silentMs;
-            } else if ((p == HttpSession::Phase::Body || p == HttpSession::Phase::Answer) && !st.moving()) {
+            } else if ((p == HttpSession::Phase::Body || p == HttpSession::Phase::Answer) && !st.moving(idleMs)) {
                 rank = 2;
-                cost = st.silentMs + st.phaseMs * 1024 / (st.moved + 1);
-            } else if ((p == HttpSession::Phase::Body || p == HttpSession::Phase::Answer) && !st.proven()) {
-                rank = 3;
-                cost = st.phaseMs;
+                cost = st.silentMs + st.costPerKiB();
             }
             if (rank < victimRank || (rank == victimRank && rank < 4 && cost > victimCost)) {
                 victim = s;
@@ -379,6 +392,8 @@ void HttpServer::forget(HttpSession& session)
         const auto it = m_sessions.find(session.serial());
         if (it != m_sessions.end() && it->second.expired())
             m_sessions.erase(it);
+        if (session.draining)
+            --m_draining;
         if (session.counted) {
             const auto a = m_perAddress.find(session.address());
             if (a != m_perAddress.end() && --a->second <= 0)
@@ -394,6 +409,20 @@ void HttpServer::forget(HttpSession& session)
     }
     if (trim)
         ::malloc_trim(0);
+}
+
+bool HttpServer::mayLinger(HttpSession& session)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (session.draining)
+        return true;
+    if (m_draining < m_budget.drains) {
+        ++m_draining;
+        session.draining = true;
+        m_sessions.erase(session.serial());
+        return true;
+    }
+    return m_sessions.count(session.serial()) > 0;
 }
 
 qint64 HttpServer::bodyLimit(const std::string& target) const
@@ -429,6 +458,8 @@ void HttpServer::checkHead(std::shared_ptr<Exchange> exchange, const asio::any_i
         }
         if (exchange->answer.status > 0)
             logLine(request, context, exchange->answer.status, timer.elapsed());
+        else
+            exchange->checked = context.checked;
         asio::post(strand, done);
     });
 }
@@ -608,6 +639,7 @@ void HttpServer::handle(Exchange& exchange)
     HttpRequest request;
     RequestContext context;
     describe(exchange, &request, &context);
+    context.checked = exchange.checked;
     const QByteArray target = bytes(request.target);
 
     const Route* route = find(context.path);

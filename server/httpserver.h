@@ -40,7 +40,9 @@ class RequestJournal;
 // connections, cut bodies, canned answers). One address may hold
 // maxConnectionsPerAddress connections, more get 429; when connections or
 // descriptors run short the costliest connection is closed to make room
-// (makeRoom says which), and when none may go a new one gets 503.
+// (makeRoom says which), and when none may go a new one gets 503. A
+// connection closed with an answer its client may still be sending into
+// reads on a little first (mayLinger), so that the answer is read.
 class HttpServer
 {
 public:
@@ -49,13 +51,15 @@ public:
     static const qint64 smallBody = 64 * 1024;
 
     // Descriptors each worker and each connection may hold at once, and
-    // how many of each the descriptor limit allows (budget()).
+    // how many of each the descriptor limit allows (budget()), with a
+    // socket each for connections being closed that read on past them.
     static const int perWorker = 7;
     static const int perConnection = 2;
     struct Budget
     {
         int workers = 0;
         int connections = 0;
+        int drains = 0;
     };
     static Budget budget(int threads, int loops);
 
@@ -68,6 +72,7 @@ public:
         HttpAnswer answer;
         bool keep = true;
         qint64 cutAfter = -1;
+        CheckedCredential checked; // by the route's head check
         std::function<void()> answered; // run by the worker once the answer is made
     };
 
@@ -79,8 +84,10 @@ public:
     // The handler for path (exact) or path and everything below it; the
     // first matching route wins. A longer body is answered 413 unread.
     // A head check, where given, looks at the head of a body longer than
-    // smallBody before the body is taken: an answer it makes (a status
-    // set) is sent instead, and the body never read.
+    // smallBody, chunked or awaited with "Expect: 100-continue" before the
+    // body is taken: an answer it makes (a status set) is sent instead,
+    // and the body never read; a credential it finds right goes on to the
+    // handler (RequestContext::checked).
     void route(const QByteArray& path, bool exact, Handler handler, qint64 bodyLimit = smallBody,
                Body body = Body::Whole, Handler headCheck = Handler());
     // A test control route: no faults, no journal, local clients only.
@@ -120,6 +127,11 @@ public:
     void logRefusal(const std::string& address, const std::string& method, const std::string& target, int status,
                     const char* reason) const;
     void forget(HttpSession& session);
+    // Whether a connection being closed may read on for a while: it takes
+    // one of the places kept for that, where one is free, and counts
+    // towards the connections no more; else only while it still counts
+    // (then it is the first to go for room).
+    bool mayLinger(HttpSession& session);
 
 private:
     struct Route
@@ -156,10 +168,11 @@ private:
     FaultInjector* m_faults = nullptr;
     RequestJournal* m_journal = nullptr;
     int m_port = -1;
-    std::mutex m_mutex; // guards the four that follow
+    std::mutex m_mutex; // guards the five that follow
     std::map<long long, std::weak_ptr<HttpSession>> m_sessions;
     std::map<std::string, int> m_perAddress;
     long long m_accepted = 0;
+    int m_draining = 0; // connections reading on in the places for that
     size_t m_mostOpen = 0; // open connections at most since memory was last given back
     static const size_t trimStep = 16;
 

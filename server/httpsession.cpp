@@ -66,6 +66,13 @@ void HttpSession::start()
     });
 }
 
+void HttpSession::turnAway(int status, const char* reason)
+{
+    asio::dispatch(m_socket.get_executor(), [self = shared_from_this(), status, reason] {
+        self->guard([&] { self->refuse(status, reason); });
+    });
+}
+
 void HttpSession::end()
 {
     asio::post(m_socket.get_executor(), [self = shared_from_this()] { self->guard([&] { self->close(); }); });
@@ -114,7 +121,11 @@ void HttpSession::dropWith(int status, const char* reason)
     logRefusal(status, reason);
     if (p == Phase::Serving) // its worker's answer goes out, then the connection closes
         return close();
-    if (p == Phase::Head || p == Phase::Body) {
+    // A client that has begun its request may still be sending: it is read
+    // on a little, so that it reads the answer instead of a reset.
+    if (p == Phase::Body || (p == Phase::Head && m_requestBytes > 0))
+        return refuse(HttpServer::refusal(status, reason));
+    if (p == Phase::Head) {
         prepare(HttpServer::refusal(status, reason), false, -1, false);
         sendNow();
     }
@@ -153,6 +164,7 @@ void HttpSession::nextRequest(Phase waiting)
     m_scan = HeadRules::Scan();
     m_headBytes = 0;
     m_headDone = false;
+    m_checked = CheckedCredential();
     m_requestBytes = (long long)m_buffer.size();
     m_since = m_lastByte = Clock::now();
     m_phaseAt = m_movedAt = nowMs();
@@ -362,9 +374,11 @@ bool HttpSession::admitHead()
     }
     m_parser->get().body().place(&m_server.spool(), m_address);
     m_parser->body_limit(std::uint64_t(limit));
-    // A long body signed in its head is taken only once the head passes.
+    // A long body, or one awaited with a 100, is taken only once the head
+    // (its credential) passes.
     const bool longBody = m_parser->chunked() || (length && *length > std::uint64_t(HttpServer::smallBody));
-    if (longBody && !m_parser->is_done() && m_server.checksHead(target)) {
+    const bool awaited = head.find(http::field::expect) != head.end();
+    if ((longBody || awaited) && !m_parser->is_done() && m_server.checksHead(target)) {
         checkHead();
         return false;
     }
@@ -401,6 +415,7 @@ void HttpSession::checkHead()
                 return self->close(true);
             if (exchange->answer.status > 0)
                 return self->refuse(exchange->answer);
+            self->m_checked = exchange->checked;
             self->beginBody();
             self->take();
         });
@@ -414,8 +429,6 @@ void HttpSession::beginBody()
     m_phase = Phase::Body;
     m_since = Clock::now();
     m_bodyAtStart = m_requestBytes - (long long)m_buffer.size();
-    m_phaseAt = m_movedAt = nowMs();
-    m_moved = (long long)m_buffer.size();
     arm();
     if (!m_parser->is_done() && head.version() == 11 && head.find(http::field::expect) != head.end()) {
         static const char interim[] = "HTTP/1.1 100 Continue\r\n\r\n";
@@ -456,6 +469,8 @@ void HttpSession::serve()
     exchange->message = m_parser->release();
     m_parser.reset();
     exchange->address = m_address;
+    exchange->checked = std::move(m_checked);
+    m_checked = CheckedCredential();
     exchange->fd = m_socket.native_handle();
     exchange->keep = exchange->message.keep_alive() && ++m_requests < maxRequests && !m_server.stopping();
     // The worker sends what the socket takes at once, so that the answer
@@ -582,6 +597,9 @@ void HttpSession::linger()
     m_parser.reset();
     m_buffer.clear();
     m_buffer.shrink_to_fit();
+    // Closed to make room, with no place to read on in: at once.
+    if (!m_server.mayLinger(*this))
+        return close();
     error_code ec;
     m_socket.shutdown(Socket::shutdown_send, ec);
     m_phase = Phase::Closing;

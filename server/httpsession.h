@@ -3,6 +3,7 @@
 
 #include "headrules.h"
 #include "httpexchange.h"
+#include "requestcontext.h"
 #include "spoolbody.h"
 
 #include <boost/asio/ip/tcp.hpp>
@@ -28,7 +29,8 @@ class HttpServer;
 // the server's workers and sends their answer as the client reads it.
 // No thread waits on the client meanwhile. What the front refuses itself
 // is answered at once and the connection closed after reading on a
-// little, so that the answer is not lost to a reset.
+// little (half closed, within bytes and time), so that the answer is not
+// lost to a reset.
 class HttpSession : public std::enable_shared_from_this<HttpSession>
 {
 public:
@@ -39,21 +41,29 @@ public:
     HttpSession(HttpServer& server, Socket socket, long long serial, int refusal);
     ~HttpSession();
 
-    // What a connection has done in its phase, as another thread sees it.
+    // What a connection has done in its phase, as another thread sees it;
+    // a body's phase is its request's, from the head's first byte.
     struct Standing
     {
         long long phaseMs = 0;  // since the phase began
         long long silentMs = 0; // since the client last sent or took a byte
         long long moved = 0;    // bytes of the phase sent or taken
-        // Keeps above the least rate after its first second, and goes on.
-        bool moving() const { return silentMs < 2000 && moved * 1000 >= leastRate * (phaseMs - 1000); }
-        // Moving, and has shown it with the least rate's first second of bytes.
-        bool proven() const { return moving() && moved >= leastRate; }
+        // Has moved movedEnough, or the least rate on average since it
+        // began, and has not been silent for idleMs: a pause does not stop it.
+        bool moving(long long idleMs) const
+        {
+            return silentMs < idleMs && (moved >= movedEnough || moved * 1000 >= leastRate * phaseMs);
+        }
+        // What it has cost: milliseconds held for each KiB moved.
+        long long costPerKiB() const { return phaseMs * 1024 / (moved + 1); }
     };
     // A body must average this many bytes a second once the body timeout has passed.
     static const long long leastRate = 1024;
+    static const long long movedEnough = 64 * 1024;
 
     void start();
+    // Tells the client status at once instead of reading a request.
+    void turnAway(int status, const char* reason);
     // Closes the connection from any thread.
     void end();
     // Closed to make room for others: said in the log, and with a 503
@@ -66,6 +76,7 @@ public:
     long long serial() const { return m_serial; }
     const std::string& address() const { return m_address; }
     bool counted = false; // counts towards its address's limit
+    bool draining = false; // reads on in a place kept for that (HttpServer::mayLinger)
 
 private:
     using Parser = boost::beast::http::request_parser<SpoolBody>;
@@ -132,6 +143,7 @@ private:
     bool m_headDone = false;
     bool m_reading = false;
     int m_requests = 0;
+    CheckedCredential m_checked; // by the route's head check, for the handler
     Clock::time_point m_since;     // the phase began
     Clock::time_point m_lastByte;  // of the request
     // For Standing: milliseconds of the clock, and bytes of the phase.

@@ -168,13 +168,15 @@ int main(int argc, char* argv[])
         server.controlRoute("/_control", to(control));
     }
     // Uploads go to their files as they arrive, the avatar once its sender
-    // is known; other bodies are small.
+    // is known; other bodies are small. A credential in the head is checked
+    // before the body is taken.
+    const auto checkAccount = [&accountApi](const HttpRequest& q, HttpAnswer& r, RequestContext& c) { accountApi.checkHead(q, r, c); };
     server.route("/" + StorageApi::bucket, false, to(storage), options.maxObjectSize + StorageApi::formOverhead,
                  HttpServer::Body::Streamed,
                  [&storage](const HttpRequest& q, HttpAnswer& r, RequestContext& c) { storage.checkHead(q, r, c); });
     server.route("/api/v1/user/settings/avatar", true, to(accountApi), AvatarStore::maxUpload + HttpServer::smallBody,
-                 HttpServer::Body::Streamed);
-    server.route("/api", false, to(accountApi));
+                 HttpServer::Body::Streamed, checkAccount);
+    server.route("/api", false, to(accountApi), HttpServer::smallBody, HttpServer::Body::Whole, checkAccount);
     server.route("/captcha", false, to(accountPages));
     server.route("/avatars", false, to(accountPages));
     server.route("/user/forget_password", true, to(accountPages));

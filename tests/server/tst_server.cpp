@@ -1274,11 +1274,10 @@ private slots:
         QTest::addRow("slow bodies behind a bare LF") << head + "X-a: b\nContent-Length: 60000\r\n\r\nn" << QByteArray("HTTP/1.1 400") << 2 << 48 << 0;
         QTest::addRow("slow readers of large answers") << QByteArray("GET /Master/TovaWriter_installer.deb HTTP/1.1\r\nHost: x\r\n\r\n")
                                                        << QByteArray("HTTP/1.1 200") << 2 << 48 << 0;
-        QByteArray avatar = "--b\r\nContent-Disposition: form-data; name=\"avatar\"; filename=\"a.png\"\r\n\r\n" + QByteArray(2000000, 'x') + "\r\n--b--\r\n";
-        // Without credentials: a wrong password is refused before the body too,
-        // but its check takes CPU time the honest client would wait behind.
-        avatar.prepend("POST /api/v1/user/settings/avatar HTTP/1.1\r\nHost: x\r\nContent-Type: "
-                       "multipart/form-data; boundary=b\r\nContent-Length: " + QByteArray::number(avatar.size()) + "\r\n\r\n");
+        // Without credentials, the body sent without waiting for the 100 it
+        // awaits: refused on the head, none of the body taken.
+        const QByteArray avatar = "POST /api/v1/user/settings/avatar HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\nContent-Type: multipart/form-data; "
+                                  "boundary=b\r\nContent-Length: 2000000\r\n\r\n--b\r\nContent-Disposition: form-data; name=\"avatar\"\r\n\r\n" + QByteArray(100000, 'x');
         QTest::addRow("unauthenticated avatar bodies") << avatar << QByteArray("HTTP/1.1 401") << 2 << 48 << 0;
         // Connections that send nothing, more than the server has room for:
         // the crowd makes room for itself, never at the cost of a moving upload.
@@ -1427,6 +1426,7 @@ private slots:
         int answered = 0;
         int tries = 0;
         qint64 peak = 0;
+        qint64 spooled = 0;
         const QString slowKey = QStringLiteral("data/ann/through the crowd.bin");
         const QByteArray slowContent = QByteArray("honest ").repeated(honest * 1024 / 7 + 1).left(qMax(0, honest) * 1024);
         const QByteArray slow = honest > 0 ? signedPut(slowKey, slowContent) : QByteArray();
@@ -1461,6 +1461,7 @@ private slots:
                 answered += server.call("GET", QStringLiteral("/user/forget_password"), QByteArray(), {}, 1000, QStringLiteral("127.0.3.1")).status == 200;
             }
             peak = qMax(peak, memory());
+            spooled = qMax(spooled, server.spooledBytes());
             QThread::msleep(100);
         }
         ::close(slowFd);
@@ -1470,6 +1471,8 @@ private slots:
             ::close(fd);
         QCOMPARE(answered, tries);
         QVERIFY(reconnect == (reconnects > 0) || crowd);
+        // What is refused for its credential, it is before its body.
+        QVERIFY(spooled == 0 || !(answer.startsWith("HTTP/1.1 401") || answer.startsWith("HTTP/1.1 403")));
         // Each waiting connection holds what it sent (a long body goes to
         // the spool as it comes) and at most 16 KiB more; 8 MiB for the
         // allocator and the workers.
@@ -1501,32 +1504,52 @@ private slots:
     // declared giants, more than the server has room for, reconnecting as
     // they are closed, beside honest uploads at random honest rates: by
     // plain arithmetic over what each client sent, every honest upload
-    // (above the least rate throughout) is stored, no hostile request is
+    // (above the least rate on average) is stored, no hostile request is
     // served, and each connection closed to make room is a line in the log.
+    // Also among fresh connections, slow or pausing 2.5 s; and where every
+    // connection is with a worker, an upload reads its 503, never a reset.
+    void evictionSparesHonestTransfers_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<int>("honestKind"); // -1 drawn; else every honest upload steady (0), at 2 KiB/s (1), pausing 2.5 s (2), to a busy server (3)
+        for (const quint32 seed : { 73u, 7301u, 7302u })
+            QTest::addRow("seed %u", seed) << seed << -1;
+        QTest::addRow("2 KiB/s among fresh connections") << 7303u << 1;
+        QTest::addRow("pausing 2.5 s among fresh connections") << 7304u << 2;
+        QTest::addRow("a busy server's 503 read while sending") << 7305u << 3;
+    }
+
     void evictionSparesHonestTransfers()
     {
+        QFETCH(quint32, seed);
+        QFETCH(int, honestKind);
+        const bool busy = honestKind == 3;
         PenlarkServer server({ QStringLiteral("--body-timeout"), QStringLiteral("2"), QStringLiteral("--head-timeout"), QStringLiteral("60") });
         server.setLauncher({ QStringLiteral("prlimit"), QStringLiteral("--nofile=220"), QStringLiteral("--") }); // some 60 connections
         QVERIFY(server.start());
         QVERIFY(server.createAccount(QStringLiteral("ann"), QStringLiteral("secret")) > 0);
+        QVERIFY(!busy || server.addFault(QJsonObject { { "path", "/stall" }, { "action", "stall" } }).size() == 1);
         const Credential c = sts(QStringLiteral("ann"), QStringLiteral("secret"), &server);
         const QByteArray login = "POST /api/v1/users/login HTTP/1.1\r\nHost: x\r\nContent-Length: 60000\r\n\r\n";
+        // Slow heads, bodies silent or crawling, declared giants, fresh connections; requests held by a worker.
         const QList<QByteArray> hostile { "GET /user/forget_password HTTP/1.1\r\nHost: x\r\nX-Slow: " + QByteArray(200, 's'), login,
                                           login + QByteArray(60000, 'c'),
                                           "POST /lumoranking/ HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=b\r\n"
-                                          "Content-Length: 67108864\r\n\r\n--b\r\n" };
+                                          "Content-Length: 67108864\r\n\r\n--b\r\n", QByteArray(), "GET /stall HTTP/1.1\r\nHost: x\r\n\r\n" };
         struct Client
         {
             int fd = -1;
             QByteArray bytes;
             qint64 start = 0; // bytes sent at once, then rate a second
             qint64 rate = 0;
+            qint64 pause = -1; // ms after which nothing is sent for 2.5 s
             qint64 sent = 0;
             qint64 since = 0;
             QByteArray answer;
             QString key; // of an honest upload
+            bool reset = false;
         };
-        for (const quint32 seed : { 73u, 7301u, 7302u }) {
+        {
             QRandomGenerator random(seed);
             QElapsedTimer clock;
             clock.start();
@@ -1545,22 +1568,29 @@ private slots:
                 client.sent = 0;
                 client.since = clock.elapsed();
             };
-            const int hostiles = 60 + int(random.bounded(60));
+            const int hostiles = busy ? 150 : 60 + int(random.bounded(60));
             for (int i = 0; i < hostiles; ++i) {
                 Client client;
-                const int kind = int(random.bounded(hostile.size()));
+                const int kind = busy ? 5 : honestKind > 0 ? 4 : int(random.bounded(hostile.size() - 1));
                 client.bytes = hostile.at(kind);
                 client.start = kind == 0 ? 20 : client.bytes.size() - (kind == 2 ? 59000 : 0);
                 client.rate = kind == 0 ? 2 : kind == 2 ? 200 : 0;
                 clients.push_back(client);
                 connectFrom(clients.back(), 0x7f000400 + 1 + quint32(i % 8));
             }
-            const int honest = 2 + int(random.bounded(5));
+            // Each held by a worker, or told the server is busy and, once some seconds are past, read no longer.
+            for (Client& held : clients)
+                held.sent = busy ? qMax<ssize_t>(0, ::send(held.fd, held.bytes.constData(), size_t(held.bytes.size()), MSG_NOSIGNAL)) : 0;
+            QThread::msleep(busy ? 2500 : 0);
+            const int honest = busy ? 2 : 2 + int(random.bounded(5));
             for (int i = 0; i < honest; ++i) {
                 Client client;
                 client.key = QStringLiteral("data/ann/%1-%2.bin").arg(seed).arg(i);
-                client.bytes = signedPutRequest(client.key, QByteArray(70000 + int(random.bounded(80000)), char('a' + i)), c);
-                client.rate = 16384 + random.bounded(48 * 1024);
+                const int kind = honestKind < 0 ? int(random.bounded(3)) : honestKind;
+                client.bytes = signedPutRequest(client.key, QByteArray(kind == 1 ? 12000 + int(random.bounded(12000)) : 70000 + int(random.bounded(80000)), char('a' + i)), c);
+                client.start = client.bytes.indexOf("\r\n\r\n") + 4;
+                client.rate = kind == 1 ? 2048 + random.bounded(2048) * (honestKind < 0) : kind == 2 ? 40960 + random.bounded(40960) : 16384 + random.bounded(48 * 1024);
+                client.pause = kind == 2 ? qint64(client.bytes.size() / 2 * 1000 / client.rate) : -1;
                 clients.push_back(client);
                 connectFrom(clients.back(), 0x7f000501 + quint32(i));
             }
@@ -1574,20 +1604,23 @@ private slots:
                         connectFrom(client, 0x7f000400 + 1 + quint32(&client - &clients[0]) % 8); // silently dropped: again
                     if (client.fd < 0)
                         continue;
-                    const qint64 due = qMin<qint64>(client.bytes.size(), client.start + (clock.elapsed() - client.since) * client.rate / 1000);
-                    if (due > client.sent)
-                        client.sent += qMax<ssize_t>(0, ::send(client.fd, client.bytes.constData() + client.sent, size_t(due - client.sent), MSG_NOSIGNAL));
+                    const qint64 t = clock.elapsed() - client.since;
+                    const qint64 due = qMin<qint64>(client.bytes.size(), client.start + (client.pause < 0 || t < client.pause ? t : qMax(client.pause, t - 2500)) * client.rate / 1000);
+                    const ssize_t n = due > client.sent ? ::send(client.fd, client.bytes.constData() + client.sent, size_t(due - client.sent), MSG_NOSIGNAL) : 0;
+                    client.sent += qMax<ssize_t>(0, n);
+                    client.reset = client.reset || (n < 0 && errno != EAGAIN);
                     char bytes[4096];
                     const ssize_t got = ::recv(client.fd, bytes, sizeof(bytes), 0);
                     if (got > 0)
                         client.answer.append(bytes, int(got));
                     if (got == 0 || (got < 0 && errno != EAGAIN)) {
+                        client.reset = client.reset || got < 0;
                         ::close(client.fd);
                         client.fd = -1;
                         if (client.key.isEmpty()) {
                             QVERIFY2(!client.answer.startsWith("HTTP/1.1 2"), client.answer.constData());
                             closedHostile += client.answer.contains("closed to make room");
-                            client.answer.clear();
+                            client.answer.resize(busy ? client.answer.size() : 0);
                         }
                     }
                 }
@@ -1595,12 +1628,12 @@ private slots:
             }
             for (Client& client : clients) {
                 if (!client.key.isEmpty())
-                    QVERIFY2(client.answer.startsWith("HTTP/1.1 200") && server.object(client.key) == client.bytes.mid(client.bytes.indexOf("\r\n\r\n") + 4),
+                    QVERIFY2(!client.reset && (busy ? client.answer.startsWith("HTTP/1.1 503") : client.answer.startsWith("HTTP/1.1 200") && server.object(client.key) == client.bytes.mid(client.bytes.indexOf("\r\n\r\n") + 4)),
                              qPrintable(QStringLiteral("seed %1: %2 at %3 B/s: %4").arg(seed).arg(client.key).arg(client.rate).arg(QString::fromLatin1(client.answer.left(12)) + server.log().split(QLatin1Char('\n')).filter(QStringLiteral("127.0.5.")).join(QLatin1Char('\n')))));
                 if (client.fd >= 0)
                     ::close(client.fd);
             }
-            QVERIFY2(closedHostile > 0 && server.log().count(QStringLiteral("closed to make room")) - said >= closedHostile, qPrintable(QString::number(seed)));
+            QVERIFY2((busy || closedHostile > 0) && server.log().count(QStringLiteral("closed to make room")) - said >= closedHostile, qPrintable(QString::number(seed)));
         }
     }
 
@@ -1637,11 +1670,11 @@ private slots:
         QTest::addRow("chunk extensions and a trailer") << ann + "Transfer-Encoding: chunked\r\n\r\n3;a=b\r\nnam\r\n5 ; c\r\ne=ann\r\n0;last=\"x\"\r\nX-T: y\r\n\r\n"
                                                         << "200 200";
         QTest::addRow("chunked body over its limit") << ann + "Transfer-Encoding: chunked\r\n\r\n10001\r\n" + QByteArray(0x10001, 'a') + "\r\n0\r\n\r\n" << "413";
-        QTest::addRow("chunk size that is no number") << login + "Transfer-Encoding: chunked\r\n\r\nx1\r\na\r\n0\r\n\r\n" << "400";
-        QTest::addRow("chunk longer than its size") << login + "Transfer-Encoding: chunked\r\n\r\n1\r\nab\r\n0\r\n\r\n" << "400";
-        QTest::addRow("chunk ending in no CRLF, nothing after") << login + "Transfer-Encoding: chunked\r\n\r\n5\r\nhelloX\r\n\x01" << "400";
+        QTest::addRow("chunk size that is no number") << ann + "Transfer-Encoding: chunked\r\n\r\nx1\r\na\r\n0\r\n\r\n" << "400";
+        QTest::addRow("chunk longer than its size") << ann + "Transfer-Encoding: chunked\r\n\r\n1\r\nab\r\n0\r\n\r\n" << "400";
+        QTest::addRow("chunk ending in no CRLF, nothing after") << ann + "Transfer-Encoding: chunked\r\n\r\n5\r\nhelloX\r\n\x01" << "400";
         QTest::addRow("Authorization only in the trailer") << login + "Transfer-Encoding: chunked\r\n\r\n8\r\nname=ann\r\n0\r\n"
-                                                               "Authorization: Basic YW5uOnNlY3JldA==\r\n\r\n" << "401 200";
+                                                               "Authorization: Basic YW5uOnNlY3JldA==\r\n\r\n" << "401";
         QTest::addRow("trailer over 64 KiB") << "POST /i HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n0\r\nX: " + QByteArray(65600, 'a') + "\r\n\r\n"
                                              << "431";
         QTest::addRow("unterminated quoted chunk extension") << ann + "Transfer-Encoding: chunked\r\n\r\n8;a=\"b\r\nname=ann\r\n0\r\n\r\n" << "400";
@@ -1650,6 +1683,12 @@ private slots:
         QTest::addRow("absolute-form target") << QByteArray("GET http://x/user/forget_password HTTP/1.1\r\nHost: x\r\n\r\n") << "200 200";
         QTest::addRow("100-continue") << ann + "Expect: 100-continue\r\nContent-Length: 8\r\n\r\n\x01" "name=ann" << "100 200 200";
         QTest::addRow("100-continue on a body too large") << ann + "Expect: 100-continue\r\nContent-Length: 70000\r\n\r\n\x01" << "413";
+        // An avatar's credential is checked on its head: wrong or missing, no 100 and no body taken.
+        const QByteArray avatar = "POST /api/v1/user/settings/avatar HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\nContent-Type: multipart/form-data; boundary=b\r\nContent-Length: 64\r\n";
+        const QList<QPair<QByteArray, QString>> credentials { { "", "401" }, { "ann:wrong", "401" }, { "nobody:secret", "401" }, { "ann:secret", "100 200 200" } };
+        for (const auto& who : credentials)
+            QTest::addRow("avatar awaiting 100, credentials \"%s\"", who.first.constData()) << avatar + (who.first.isEmpty() ? QByteArray() : "Authorization: Basic " + who.first.toBase64() + "\r\n")
+                    + "\r\n\x01--b\r\nContent-Disposition: form-data; name=\"avatar\"\r\n\r\nx\r\n--b--\r\n" << who.second;
         QTest::addRow("header line over 8 KiB") << get + "Host: x\r\nX-a: " + QByteArray(8200, 'a') + "\r\n\r\n" << "431";
         QTest::addRow("head over 32 KiB") << get + "Host: x\r\n" + ("X-a: " + QByteArray(8000, 'a') + "\r\n").repeated(5) + "\r\n" << "431";
     }
