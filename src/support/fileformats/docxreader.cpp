@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QIODevice>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 namespace {
@@ -303,13 +304,9 @@ void DocxReader::readRun()
             insertRunText(QString(QChar(0x0009)));
             m_xml.skipCurrentElement();
         } else if (name == QLatin1String("w:sym")) {
-            // A symbol is the character its code names; a symbol font's
-            // private-use code (F0B7 for Symbol's bullet) is kept as it is,
-            // as the font draws it.
-            bool ok = false;
-            const uint code = m_xml.attributes().value(QLatin1String("w:char")).toUInt(&ok, 16);
-            if (ok && code > 0 && code <= 0xFFFF && !QChar::isSurrogate(code))
-                insertRunText(QString(QChar(code)));
+            const QString symbol = symbolText(m_xml.attributes().value(QLatin1String("w:char")).trimmed());
+            if (!symbol.isEmpty())
+                insertRunText(symbol);
             m_xml.skipCurrentElement();
         } else if (name == QLatin1String("w:noBreakHyphen")) {
             // Hyphens Word keeps as elements are characters of the text.
@@ -333,6 +330,23 @@ void DocxReader::readRun()
     }
     if (pushed)
         m_current = m_styleStack.takeLast();
+}
+
+// A symbol is the character its code names (hexadecimal digits only); a
+// symbol font's private-use code (F0B7 for Symbol's bullet) is kept as it
+// is, as the font draws it. Control codes other than the tab and a line end
+// (a line break) are left out, as LibreOffice reads them, and so is U+2028:
+// LibreOffice keeps it as a character, where here it would break the line.
+QString DocxReader::symbolText(const QStringRef& code)
+{
+    static const QRegularExpression hexadecimal(QStringLiteral("^[0-9A-Fa-f]{1,8}$"));
+    if (!hexadecimal.match(code).hasMatch())
+        return QString();
+    const uint value = code.toUInt(nullptr, 16);
+    const bool control = value < 0x20 && value != 0x09 && value != 0x0A && value != 0x0D;
+    if (value > 0x10FFFF || QChar::isSurrogate(value) || value == 0x2028 || control)
+        return QString();
+    return QString::fromUcs4(&value, 1);
 }
 
 void DocxReader::readText()
