@@ -287,10 +287,25 @@ void DocxReader::readRun()
 {
     bool pushed = false;
     bool first = true;
+    // Characters that elements stand for (tabs, symbols, hyphens, line
+    // breaks) go in together, a few thousand at a time: one insertion per
+    // element made a run of millions of them take many seconds.
+    QString pending;
+    const auto flush = [&] {
+        if (!pending.isEmpty())
+            insertRunText(pending);
+        pending.clear();
+    };
+    const auto add = [&](const QString& text) {
+        pending += text;
+        if (pending.size() >= 4096)
+            flush();
+    };
     while (m_xml.readNextStartElement()) {
         const QStringRef name = m_xml.qualifiedName();
         if (first && name == QLatin1String("w:rPr")) {
             first = false;
+            flush();
             m_styleStack.append(m_current);
             pushed = true;
             readRunProperties(m_current, true);
@@ -298,36 +313,39 @@ void DocxReader::readRun()
         }
         first = false;
         if (name == QLatin1String("w:t")) {
+            flush();
             readText();
         } else if (name == QLatin1String("w:tab") || name == QLatin1String("w:ptab")) {
             // An absolute tab is a tab of the text; where it aligns is the layout's.
-            insertRunText(QString(QChar(0x0009)));
+            add(QString(QChar(0x0009)));
             m_xml.skipCurrentElement();
         } else if (name == QLatin1String("w:sym")) {
             const QString symbol = symbolText(m_xml.attributes().value(QLatin1String("w:char")).trimmed());
-            if (!symbol.isEmpty())
-                insertRunText(symbol);
+            add(symbol);
             m_xml.skipCurrentElement();
         } else if (name == QLatin1String("w:noBreakHyphen")) {
             // Hyphens Word keeps as elements are characters of the text.
-            insertRunText(QString(QChar(0x2011)));
+            add(QString(QChar(0x2011)));
             m_xml.skipCurrentElement();
         } else if (name == QLatin1String("w:softHyphen")) {
-            insertRunText(QString(QChar(0x00AD)));
+            add(QString(QChar(0x00AD)));
             m_xml.skipCurrentElement();
         } else if (name == QLatin1String("w:br") || name == QLatin1String("w:cr")) {
             // A page or column break adds no character: the paragraph does
             // not end in a line break, and text after it starts a new line.
             const QStringRef type = m_xml.attributes().value(QLatin1String("w:type"));
-            if (type == QLatin1String("page") || type == QLatin1String("column"))
+            if (type == QLatin1String("page") || type == QLatin1String("column")) {
+                flush();
                 m_pendingBreak = m_paragraphHasText;
-            else
-                insertRunText(QString(QChar(0x2028)));
+            } else {
+                add(QString(QChar(0x2028)));
+            }
             m_xml.skipCurrentElement();
         } else {
             m_xml.skipCurrentElement();
         }
     }
+    flush();
     if (pushed)
         m_current = m_styleStack.takeLast();
 }
