@@ -808,7 +808,7 @@ private slots:
             "<w:fldSimple w:instr=\"PAGE\"><w:r><w:t>7</w:t></w:r></w:fldSimple><w:ins><w:r><w:t>!</w:t></w:r></w:ins>"
             "<w:del><w:r><w:delText>gone</w:delText></w:r></w:del><w:r><w:br w:type=\"page\"/></w:r></w:p>"
             "<w:p><w:r><w:br w:type=\"page\"/><w:t>after break</w:t></w:r></w:p>"
-            "<w:p><w:r><w:t>non</w:t><w:noBreakHyphen/><w:t>stop co</w:t></w:r><w:r><w:softHyphen/><w:t>op</w:t></w:r></w:p>"
+            "<w:p><w:r><w:t>non</w:t><w:noBreakHyphen/><w:t>stop co</w:t></w:r><w:r><w:softHyphen/><w:t>op</w:t><w:sym w:char=\"1F600\"/><w:sym w:char=\"2028\"/></w:r></w:p>"
             "<w:tbl><w:tr><w:tc><w:p><w:r><w:t>e</w:t></w:r><w:r><w:noBreakHyphen/></w:r><w:r><w:t>mail</w:t><w:softHyphen/></w:r></w:p></w:tc></w:tr></w:tbl>"
             "<w:p><w:pPr><w:pStyle w:val=\"Loop\"/><w:ind w:left=\"1440\"/></w:pPr></w:p>";
         const ReadResult result = readBytes(docx(body, styles), QStringLiteral("docx"));
@@ -820,7 +820,7 @@ private slots:
                               QStringLiteral("boldthin ") + QChar(0x2028) + QStringLiteral("x"), QStringLiteral("cell A"),
                               QStringLiteral("cell B"), QStringLiteral("inner"), QStringLiteral("control"),
                               QStringLiteral("see the site7!"), QStringLiteral("after break"),
-                              QStringLiteral("non\u2011stop co\u00ADop"), QStringLiteral("e\u2011mail\u00AD"), QString()}));
+                              QStringLiteral("non\u2011stop co\u00ADop\U0001F600"), QStringLiteral("e\u2011mail\u00AD"), QString()}));
         QCOMPARE(document->begin().blockFormat().alignment(), Qt::AlignCenter);
         // A page break adds no character; text after one inside a paragraph
         // starts a new line.
@@ -1639,6 +1639,11 @@ private slots:
         const QByteArray blank = "<w:p><w:pPr><w:pStyle w:val=\"Normal\"/><w:spacing w:before=\"0\" w:after=\"0\" w:line=\"240\" "
                                  "w:lineRule=\"auto\"/><w:rPr><w:rFonts w:hint=\"eastAsia\"/></w:rPr></w:pPr></w:p>";
         QTest::newRow("with properties") << docx(blank.repeated(16 * 1024 * 1024 / blank.size())) << QByteArray() << 1000000 << empty << flood(0) << QString();
+        // Characters Qt would end a paragraph at make none: a line end is a line break, the others are left out.
+        const QByteArray ends = "<w:sym w:char=\"A\"/><w:sym w:char=\"D\"/><w:sym w:char=\"2029\"/><w:sym w:char=\"FDD0\"/><w:t>&#x2029;&#xFDD1;</w:t>";
+        QTest::newRow("paragraph ends in symbols and text") << docx("<w:p><w:r>" + ends.repeated(200000) + "</w:r></w:p>") << QByteArray() << 20000 << QString() << 1 << QString();
+        QTest::newRow("paragraph ends in \\u and hexadecimal characters") << "{\\rtf1\\ansi " + QByteArray("\\u8233?\\u-560?\\u10?\\'0a\\'0d").repeated(200000) + "}"
+                                                                        << QByteArray() << 20000 << QString() << 1 << "rtf";
         QTest::newRow("32 768 bare, then text") << docx(bare.repeated(32768) + text) << QByteArray() << 1000000 << QString() << 32769 << QString();
         QTest::newRow("32 769 bare, then text") << docx(bare.repeated(32769) + text) << QByteArray() << 1000000 << empty << flood(0) << QString();
         QTest::newRow("a blank line after each of 100 000") << docx((text + bare).repeated(100000)) << QByteArray() << 1000000 << QString() << 200000 << QString();
@@ -2288,7 +2293,11 @@ private slots:
                                                                              "\\par\\page Five\\page\\par Six\\par\\sect\\sectd\\pard Seven\\sect\\sect Eight}");
         QTest::newRow("symbols and absolute tabs as docx") << "docx" << docx("<w:p><w:r><w:t xml:space=\"preserve\">Bullet </w:t><w:sym w:font=\"Symbol\" w:char=\"F0B7\"/>"
             "<w:sym w:font=\"Symbol\" w:char=\"f061\"/><w:t>Left</w:t><w:ptab w:relativeTo=\"margin\" w:alignment=\"right\" w:leader=\"none\"/><w:t>Right</w:t>"
-            "<w:sym w:font=\"Times New Roman\" w:char=\"2014\"/><w:sym w:char=\"41\"/><w:sym w:font=\"Symbol\" w:char=\"zz\"/></w:r></w:p>");
+            "<w:sym w:font=\"Times New Roman\" w:char=\"2014\"/><w:sym w:char=\"41\"/><w:sym w:font=\"Symbol\" w:char=\"zz\"/><w:sym w:char=\"0x41\"/>"
+            "<w:sym w:char=\"0001\"/><w:sym w:char=\"0009\"/><w:sym w:char=\" 42\"/></w:r></w:p>");
+        // Breaks after a paragraph's end with groups and formatting between add nothing, nor do page and column breaks in cells.
+        QTest::newRow("breaks after paragraph ends and in cells as rtf") << "rtf" << QByteArray("{\\rtf1\\ansi a\\par{\\page}b{\\par }{\\sect }\\sectd\\pard\\plain c"
+            "\\par\\pard\\plain\\page d{\\page\\par}e\\par\\trowd\\cellx1000\\cellx2000\\pard\\intbl A\\page B\\column C\\cell D\\cell\\row\\pard f\\page\\par g\\page\\page h}");
     }
 
     void libreOfficePicturesAndNotes()

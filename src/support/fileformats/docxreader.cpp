@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QIODevice>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 namespace {
@@ -286,10 +287,25 @@ void DocxReader::readRun()
 {
     bool pushed = false;
     bool first = true;
+    // Characters that elements stand for (tabs, symbols, hyphens, line
+    // breaks) go in together, a few thousand at a time: one insertion per
+    // element made a run of millions of them take many seconds.
+    QString pending;
+    const auto flush = [&] {
+        if (!pending.isEmpty())
+            insertRunText(pending);
+        pending.clear();
+    };
+    const auto add = [&](const QString& text) {
+        pending += text;
+        if (pending.size() >= 4096)
+            flush();
+    };
     while (m_xml.readNextStartElement()) {
         const QStringRef name = m_xml.qualifiedName();
         if (first && name == QLatin1String("w:rPr")) {
             first = false;
+            flush();
             m_styleStack.append(m_current);
             pushed = true;
             readRunProperties(m_current, true);
@@ -297,42 +313,58 @@ void DocxReader::readRun()
         }
         first = false;
         if (name == QLatin1String("w:t")) {
+            flush();
             readText();
         } else if (name == QLatin1String("w:tab") || name == QLatin1String("w:ptab")) {
             // An absolute tab is a tab of the text; where it aligns is the layout's.
-            insertRunText(QString(QChar(0x0009)));
+            add(QString(QChar(0x0009)));
             m_xml.skipCurrentElement();
         } else if (name == QLatin1String("w:sym")) {
-            // A symbol is the character its code names; a symbol font's
-            // private-use code (F0B7 for Symbol's bullet) is kept as it is,
-            // as the font draws it.
-            bool ok = false;
-            const uint code = m_xml.attributes().value(QLatin1String("w:char")).toUInt(&ok, 16);
-            if (ok && code > 0 && code <= 0xFFFF && !QChar::isSurrogate(code))
-                insertRunText(QString(QChar(code)));
+            const QString symbol = symbolText(m_xml.attributes().value(QLatin1String("w:char")).trimmed());
+            add(symbol);
             m_xml.skipCurrentElement();
         } else if (name == QLatin1String("w:noBreakHyphen")) {
             // Hyphens Word keeps as elements are characters of the text.
-            insertRunText(QString(QChar(0x2011)));
+            add(QString(QChar(0x2011)));
             m_xml.skipCurrentElement();
         } else if (name == QLatin1String("w:softHyphen")) {
-            insertRunText(QString(QChar(0x00AD)));
+            add(QString(QChar(0x00AD)));
             m_xml.skipCurrentElement();
         } else if (name == QLatin1String("w:br") || name == QLatin1String("w:cr")) {
             // A page or column break adds no character: the paragraph does
             // not end in a line break, and text after it starts a new line.
             const QStringRef type = m_xml.attributes().value(QLatin1String("w:type"));
-            if (type == QLatin1String("page") || type == QLatin1String("column"))
+            if (type == QLatin1String("page") || type == QLatin1String("column")) {
+                flush();
                 m_pendingBreak = m_paragraphHasText;
-            else
-                insertRunText(QString(QChar(0x2028)));
+            } else {
+                add(QString(QChar(0x2028)));
+            }
             m_xml.skipCurrentElement();
         } else {
             m_xml.skipCurrentElement();
         }
     }
+    flush();
     if (pushed)
         m_current = m_styleStack.takeLast();
+}
+
+// A symbol is the character its code names (hexadecimal digits only); a
+// symbol font's private-use code (F0B7 for Symbol's bullet) is kept as it
+// is, as the font draws it. Control codes other than the tab and a line end
+// (a line break) are left out, as LibreOffice reads them, and so is U+2028:
+// LibreOffice keeps it as a character, where here it would break the line.
+QString DocxReader::symbolText(const QStringRef& code)
+{
+    static const QRegularExpression hexadecimal(QStringLiteral("^[0-9A-Fa-f]{1,8}$"));
+    if (!hexadecimal.match(code).hasMatch())
+        return QString();
+    const uint value = code.toUInt(nullptr, 16);
+    const bool control = value < 0x20 && value != 0x09 && value != 0x0A && value != 0x0D;
+    if (value > 0x10FFFF || QChar::isSurrogate(value) || value == 0x2028 || control)
+        return QString();
+    return QString::fromUcs4(&value, 1);
 }
 
 void DocxReader::readText()

@@ -49,6 +49,8 @@ private:
     void applyStyle(Style& target, const QString& id);
     bool startBlock();
     bool insertRunText(const QString& text);
+    // The text of a symbol (w:sym) with the code given; empty when none.
+    static QString symbolText(const QStringRef& code);
     bool readBool() const;
     QString value() const;
 

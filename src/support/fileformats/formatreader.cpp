@@ -5,6 +5,8 @@
 #include <QTextCharFormat>
 #include <QTextDocument>
 
+#include <algorithm>
+
 FormatReader::FormatReader() = default;
 FormatReader::~FormatReader() = default;
 
@@ -36,8 +38,29 @@ bool FormatReader::insertText(const QString& text, const QTextCharFormat& format
 {
     if (!m_meter.addCharacters(text.size()))
         return false;
-    m_cursor.insertText(text, format);
+    m_cursor.insertText(inlineText(text), format);
     return true;
+}
+
+QString FormatReader::inlineText(const QString& text)
+{
+    const auto endsParagraph = [](QChar c) {
+        const ushort u = c.unicode();
+        return u == '\n' || u == '\r' || u == 0x2029 || u == 0xFDD0 || u == 0xFDD1;
+    };
+    if (std::none_of(text.cbegin(), text.cend(), endsParagraph))
+        return text;
+    QString result;
+    result.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool crBeforeLf = c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n');
+        if (c == QLatin1Char('\n') || (c == QLatin1Char('\r') && !crBeforeLf))
+            result += QChar(0x2028);
+        else if (!endsParagraph(c))
+            result += c;
+    }
+    return result;
 }
 
 bool FormatReader::leaveCell()

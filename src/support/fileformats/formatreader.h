@@ -62,6 +62,13 @@ protected:
     // Insertions through the meter: false, and nothing inserted, once a
     // limit is passed. A new block counts an empty one it follows.
     bool insertText(const QString& text, const QTextCharFormat& format);
+    // Text as it may go into a paragraph: Qt's document would end the
+    // paragraph at a line end, U+2029 or its frame marks (U+FDD0, U+FDD1),
+    // a paragraph no count sees, so a line end becomes a line break (as
+    // LibreOffice's text shows it) and the others, which LibreOffice keeps
+    // as characters without a break, are left out. Paragraphs end only
+    // where a reader counts them.
+    static QString inlineText(const QString& text);
     bool insertBlock(const QTextBlockFormat& blockFormat, const QTextCharFormat& charFormat);
     // Tables and their cells around the reading point, for the meter.
     void enterTable() { m_meter.enterTable(); }

@@ -79,8 +79,9 @@ Table makeFunctions()
     add(t, "\n", &RtfReader::endBlock);
     add(t, "\r", &RtfReader::endBlock);
     // Section, page and column breaks end the paragraph they stand in.
-    for (const char* word : {"sect", "page", "column"})
-        add(t, word, &RtfReader::endBlockAtBreak, 0, false);
+    add(t, "sect", &RtfReader::breakSection, 0, false);
+    add(t, "page", &RtfReader::breakPageOrColumn, 0, false);
+    add(t, "column", &RtfReader::breakPageOrColumn, 0, false);
     add(t, "deleted", &RtfReader::setDeleted, 1);
     // Each table cell is a paragraph; the end of a row only closes the last.
     // Rows follow each other in one table until a paragraph ends after one.
@@ -260,7 +261,6 @@ bool RtfReader::openBlock()
         return false;
     m_cursor.insertBlock(m_state.blockFormat);
     m_inBlock = true;
-    m_paragraphEnded = false;
     return true;
 }
 
@@ -268,7 +268,7 @@ void RtfReader::flushText()
 {
     if (m_pendingText.isEmpty())
         return;
-    m_cursor.insertText(m_pendingText, m_pendingFormat);
+    m_cursor.insertText(inlineText(m_pendingText), m_pendingFormat);
     m_pendingText.clear();
 }
 
@@ -330,6 +330,7 @@ void RtfReader::insertText(const QString& text)
     if (m_pendingText.isEmpty())
         m_pendingFormat = m_state.charFormat;
     m_pendingText += text;
+    m_paragraphEnded = false;
 }
 
 void RtfReader::endBlock(int)
@@ -342,12 +343,26 @@ void RtfReader::endBlock(int)
     }
 }
 
-// A break right after a paragraph's end (LibreOffice writes "\par \sect")
-// adds nothing; anywhere else it ends a paragraph, an empty one too, as
-// word processors show a break after a break.
-void RtfReader::endBlockAtBreak(int)
+void RtfReader::breakSection(int)
 {
-    if (!m_inBlock && (m_paragraphEnded || !openBlock()))
+    endBlockAtBreak();
+}
+
+// Inside a table's cell a page or column break adds nothing, as LibreOffice
+// reads it.
+void RtfReader::breakPageOrColumn(int)
+{
+    if (!m_inTable || m_rowEnded)
+        endBlockAtBreak();
+}
+
+// A break after a paragraph's end with no text since (LibreOffice writes
+// "\par \sect", Word "{\par }{\page }\pard\plain") adds nothing, whatever
+// groups and formatting stand between; anywhere else it ends a paragraph,
+// an empty one too, as word processors show a break after a break.
+void RtfReader::endBlockAtBreak()
+{
+    if (m_paragraphEnded || (!m_inBlock && !openBlock()))
         return;
     endBlock(0);
     m_paragraphEnded = false;
@@ -421,10 +436,12 @@ void RtfReader::insertHexSymbol(int)
         insertText(m_decoder->toUnicode(m_tokenizer.hex()));
 }
 
+// Control codes other than the tab are left out, as LibreOffice reads them.
 void RtfReader::insertUnicodeSymbol(int value)
 {
-    if (value != 0)
-        insertText(QString(QChar(ushort(value & 0xFFFF))));
+    const ushort code = ushort(value & 0xFFFF);
+    if (code >= 0x20 || code == 0x09)
+        insertText(QString(QChar(code)));
 
     // Drop the fallback characters that follow for readers without Unicode.
     int count = m_state.skip;

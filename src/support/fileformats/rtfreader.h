@@ -75,8 +75,9 @@ private:
 public:
     // Handlers named by the control-word tables.
     void endBlock(int);
-    // A section, page or column break.
-    void endBlockAtBreak(int);
+    // A section break, and a page or column break.
+    void breakSection(int);
+    void breakPageOrColumn(int);
     // The start of a table row, and the end of a table cell (or, `value`
     // 1, of the row after its last cell).
     void startRow(int);
@@ -123,12 +124,13 @@ private:
     void mergeBlock(const QTextBlockFormat& format);
     void mergeChar(const QTextCharFormat& format);
     bool openBlock();
+    void endBlockAtBreak();
     void flushText();
 
     RtfTokenizer m_tokenizer;
     bool m_inBlock = true;
-    // The last paragraph was ended (\par, a cell's end) and no other has
-    // opened since.
+    // The last paragraph was ended by \par or a cell's end, and no text has
+    // come since (groups, \pard and other formatting aside).
     bool m_paragraphEnded = false;
     // Inside a table, and just after a row of it.
     bool m_inTable = false;
