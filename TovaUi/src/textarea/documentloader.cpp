@@ -459,6 +459,8 @@ void DocumentLoader::textRead(const Load& load, const DocumentRead& read)
     // What the writer puts into a file another program emptied is all the
     // writer's, saved or not, until that program's next text comes.
     m_othersEmptied = reload && read.text.isEmpty();
+    if (!m_othersEmptied)
+        m_aside.clear();
     if (load.inSteps && read.isLong && !file->isHtml()) {
         // A long file: put into the whole document a part at a time, the
         // event loop running between parts, so the window never freezes
@@ -511,12 +513,12 @@ QString DocumentLoader::writersText() const
 {
     QString text = m_parts.whole->text();
     const QString run = text.mid(m_typed.from, m_typed.to - m_typed.from);
-    return onlyFiller(text.remove(m_typed.from, run.size())) ? run : m_parts.whole->text();
+    return m_aside + (onlyFiller(text.remove(m_typed.from, run.size())) ? run : m_parts.whole->text());
 }
 
 bool DocumentLoader::holdsWritersText() const
 {
-    return m_othersEmptied && m_parts.whole->length() > 0;
+    return m_othersEmptied && (m_parts.whole->length() > 0 || !m_aside.isEmpty());
 }
 
 bool DocumentLoader::carryWriter(const Load& load, const TextFileForm& form, QString* text, int* cursorAt, LineToMake* line)
@@ -529,18 +531,19 @@ bool DocumentLoader::carryWriter(const Load& load, const TextFileForm& form, QSt
     // Another program emptied the file and its text comes now: what the
     // writer has there, saved or not, is the writer's (unless the file
     // starts with it already).
-    const bool mine = m_othersEmptied && !now.isEmpty() && !text->isEmpty() && !withLineFeeds(*text).startsWith(now);
-    if (mine && !idle) {
+    const QString writers = m_othersEmptied && !text->isEmpty() ? m_aside + now : QString();
+    const bool mine = !writers.isEmpty() && !withLineFeeds(*text).startsWith(writers);
+    if (mine && (!idle || !m_aside.isEmpty())) {
         // Written there since, it stays the writer's own lines, as typed, in
         // front of the text that came.
         const QString lineEnd = lineEndAt(*text, 0, form);
-        const bool ended = now.endsWith(QLatin1Char('\n'));
-        text->prepend(QString(now).replace(QLatin1Char('\n'), lineEnd) + (ended ? QString() : lineEnd));
-        *cursorAt = cursor;
+        const bool ended = writers.endsWith(QLatin1Char('\n'));
+        text->prepend(QString(writers).replace(QLatin1Char('\n'), lineEnd) + (ended ? QString() : lineEnd));
+        *cursorAt = m_aside.size() + cursor;
         // At a further reload it goes in front again: the writer's place
         // was put in the emptied text.
         m_origin = { QString(), 0, {} };
-        m_carried = { 0, now.size(), m_parts.whole->revision(), false, { { m_parts.whole->revision(), now.size() } } };
+        m_carried = { 0, writers.size(), m_parts.whole->revision(), false, { { m_parts.whole->revision(), writers.size() } } };
         return true;
     }
     // The writer's run of typing at the cursor goes along (all the text of
@@ -556,6 +559,10 @@ bool DocumentLoader::carryWriter(const Load& load, const TextFileForm& form, QSt
     const bool emptied = onlyFiller(now);
     if (emptied)
         now.clear();
+    // Emptied again: what the writer has there beside the run is not shown
+    // (the file has it no more), but set aside for that program's next text.
+    if (m_othersEmptied && text->isEmpty())
+        m_aside += now;
     // Untouched since the last reload, the place is carried from where the
     // writer put it, not from the versions other programs wrote meanwhile.
     if (!idle)

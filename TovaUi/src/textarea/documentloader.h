@@ -182,6 +182,9 @@ private:
     QString m_emptyFiller;
     // The last text another program wrote to the file was empty.
     bool m_othersEmptied = false;
+    // The writer's text there when it was emptied again, to go in front of
+    // that program's next text.
+    QString m_aside;
     QUrl m_earlyUrl;
     QFuture<DocumentRead> m_early;
 };

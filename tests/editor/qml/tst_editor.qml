@@ -613,6 +613,7 @@ TestCase {
             // Saved there meanwhile (a timed save or an Enter, "\n" is one), what was typed is still the writer's own.
             { tag: "emptied, a timed save, more keys", how: "emptied", keys: "QzEMP", saved: "QzEMP", after: "AB", mine: "QzEMPAB", back: "cat \"$1.s\" >\"$1\"" },
             { tag: "emptied, a timed save, nothing more", how: "emptied", keys: "QzEMP", saved: "QzEMP", after: "", mine: "QzEMP", back: "cat \"$1.s\" >\"$1\"" },
+            { tag: "emptied, a timed save, emptied again", how: "emptied", keys: "QzEMP", saved: "QzEMP", after: "", again: true, mine: "QzEMP", back: "cat \"$1.s\" >\"$1\"" },
             { tag: "emptied, Enter inside the typing", how: "emptied", keys: "QzEMP\n", saved: "QzEMP\n\n\u3000\u3000", after: "Line2", mine: "QzEMP\n\n\u3000\u3000Line2", back: "cat \"$1.s\" >\"$1\"" },
             { tag: "emptied, Enter first, by a rename", how: "emptied", keys: "\n", saved: "\n\n\u3000\u3000", after: "QzEMP", mine: "\n\n\u3000\u3000QzEMP", back: "cp \"$1.s\" \"$1.t\" && mv \"$1.t\" \"$1\"" },
             // Saved text another program removed stays removed, whatever comes while its version is read.
@@ -772,6 +773,10 @@ TestCase {
             if (data.saved) { // written as typed, nothing shown in the empty text with it
                 tryVerify(function() { return fixture.read(url) === data.saved }, 5000)
                 keys(data.after)
+            }
+            if (data.again) { // as a write in place may show it first
+                verify(fixture.sh(": >\"$1\"", url))
+                tryVerify(function() { return !page.loading && page.document.allText === "" }, 5000)
             }
             var mine = data.mine || "QzEMP"
             verify(fixture.sh(data.back, url))
