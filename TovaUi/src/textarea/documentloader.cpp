@@ -99,6 +99,17 @@ int fileOffset(const QString& text, int at)
     return offset;
 }
 
+// The line end of the line at offset in a text read, else the file's usual
+// one.
+QString lineEndAt(const QString& text, int offset, const TextFileForm& form)
+{
+    const int end = text.indexOf(QRegularExpression(QStringLiteral("[\r\n\\x{2029}]")), offset);
+    if (end >= 0)
+        return text.mid(end, text.midRef(end, 2) == QLatin1String("\r\n") ? 2 : 1);
+    const TextFileForm::LineEnd usual = form.lineEnd();
+    return usual == TextFileForm::LineEnd::Lf ? QStringLiteral("\n") : usual == TextFileForm::LineEnd::CrLf ? QStringLiteral("\r\n") : QStringLiteral("\r");
+}
+
 // Whether a run of typing is one line's: what an Enter and typing after it
 // make (line breaks and indentation, then words without a break). Words
 // ended by an Enter were the writer's to save; unsaved, they go to a copy.
@@ -445,6 +456,11 @@ void DocumentLoader::textRead(const Load& load, const DocumentRead& read)
     file->setSavedRevision(m_parts.whole->revision());
     file->setIsModified(false);
     m_emptyFiller.clear();
+    // What the writer puts into a file another program emptied is all the
+    // writer's, saved or not, until that program's next text comes.
+    m_othersEmptied = reload && read.text.isEmpty();
+    if (!m_othersEmptied)
+        m_aside.clear();
     if (load.inSteps && read.isLong && !file->isHtml()) {
         // A long file: put into the whole document a part at a time, the
         // event loop running between parts, so the window never freezes
@@ -456,7 +472,9 @@ void DocumentLoader::textRead(const Load& load, const DocumentRead& read)
         insertStep(load.generation, read.text, read.lines, 0, hadText, path, m_parts.whole->revision());
         return;
     }
-    if (text.isEmpty() && m_parts.typing->add2SpaceAtFrontByEnter()) {
+    // Only a file opened empty is shown indented: in one another program
+    // emptied, nothing is put that the writer did not type.
+    if (!reload && text.isEmpty() && m_parts.typing->add2SpaceAtFrontByEnter()) {
         text = m_emptyFiller = QStringLiteral("\u3000\u3000");
         file->setInitPosition(2);
     }
@@ -495,7 +513,12 @@ QString DocumentLoader::writersText() const
 {
     QString text = m_parts.whole->text();
     const QString run = text.mid(m_typed.from, m_typed.to - m_typed.from);
-    return onlyFiller(text.remove(m_typed.from, run.size())) ? run : m_parts.whole->text();
+    return m_aside + (onlyFiller(text.remove(m_typed.from, run.size())) ? run : m_parts.whole->text());
+}
+
+bool DocumentLoader::holdsWritersText() const
+{
+    return m_othersEmptied && (m_parts.whole->length() > 0 || !m_aside.isEmpty());
 }
 
 bool DocumentLoader::carryWriter(const Load& load, const TextFileForm& form, QString* text, int* cursorAt, LineToMake* line)
@@ -503,10 +526,31 @@ bool DocumentLoader::carryWriter(const Load& load, const TextFileForm& form, QSt
     QString now = m_parts.whole->text();
     const int cursor = m_parts.selection->whole().cursor;
     const bool modified = m_parts.whole->document()->isModified();
-    // The writer's run of typing at the cursor goes along; the place is
-    // that of its start in the text without it.
+    const Origin::Left left { m_parts.whole->revision(), cursor, m_typed.from, m_typed.to };
+    const bool idle = m_origin.left == left;
+    // Another program emptied the file and its text comes now: what the
+    // writer has there, saved or not, is the writer's (unless the file
+    // starts with it already).
+    const QString writers = m_othersEmptied && !text->isEmpty() ? m_aside + now : QString();
+    const bool mine = !writers.isEmpty() && !withLineFeeds(*text).startsWith(writers);
+    if (mine && (!idle || !m_aside.isEmpty())) {
+        // Written there since, it stays the writer's own lines, as typed, in
+        // front of the text that came.
+        const QString lineEnd = lineEndAt(*text, 0, form);
+        const bool ended = writers.endsWith(QLatin1Char('\n'));
+        text->prepend(QString(writers).replace(QLatin1Char('\n'), lineEnd) + (ended ? QString() : lineEnd));
+        *cursorAt = m_aside.size() + cursor;
+        // At a further reload it goes in front again: the writer's place
+        // was put in the emptied text.
+        m_origin = { QString(), 0, {} };
+        m_carried = { 0, writers.size(), m_parts.whole->revision(), false, { { m_parts.whole->revision(), writers.size() } } };
+        return true;
+    }
+    // The writer's run of typing at the cursor goes along (all the text of
+    // an emptied file when untouched since it was carried there, saved or
+    // not); the place is that of its start in the text without it.
     const bool own = modified && m_typed.holds(cursor) && typedInOneLine(now.mid(m_typed.from, m_typed.to - m_typed.from));
-    const TypedRun typed = own ? m_typed : TypedRun();
+    const TypedRun typed = mine ? TypedRun { 0, now.size(), m_parts.whole->revision() } : own ? m_typed : TypedRun();
     const QString run = now.mid(typed.from, typed.to - typed.from);
     now.remove(typed.from, run.size());
     // The file was empty: what the editor showed in it is none of the
@@ -515,10 +559,13 @@ bool DocumentLoader::carryWriter(const Load& load, const TextFileForm& form, QSt
     const bool emptied = onlyFiller(now);
     if (emptied)
         now.clear();
+    // Emptied again: what the writer has there beside the run is not shown
+    // (the file has it no more), but set aside for that program's next text.
+    if (m_othersEmptied && text->isEmpty())
+        m_aside += now;
     // Untouched since the last reload, the place is carried from where the
     // writer put it, not from the versions other programs wrote meanwhile.
-    const Origin::Left left { m_parts.whole->revision(), cursor, m_typed.from, m_typed.to };
-    if (!(m_origin.left == left))
+    if (!idle)
         m_origin = { now, emptied ? 0 : run.isEmpty() ? cursor : typed.from, {} };
     const LinePlaces::Place place = LinePlaces(m_origin.text, withLineFeeds(*text)).place(m_origin.at);
     *cursorAt = place.at;
@@ -541,10 +588,7 @@ bool DocumentLoader::carryWriter(const Load& load, const TextFileForm& form, QSt
     // The run's line breaks are the line's it goes into (the file's usual
     // one after a last line).
     const int offset = fileOffset(*text, place.at);
-    const int end = text->indexOf(QRegularExpression(QStringLiteral("[\r\n\\x{2029}]")), offset);
-    const TextFileForm::LineEnd usual = form.lineEnd();
-    const QString lineEnd = end >= 0 ? text->mid(end, text->midRef(end, 2) == QLatin1String("\r\n") ? 2 : 1)
-        : usual == TextFileForm::LineEnd::Lf ? QStringLiteral("\n") : usual == TextFileForm::LineEnd::CrLf ? QStringLiteral("\r\n") : QStringLiteral("\r");
+    const QString lineEnd = lineEndAt(*text, offset, form);
     QString inserted = run;
     int from = place.at;
     // In a line the other program removed, the run is a line of its own in

@@ -17,7 +17,9 @@ struct DocumentRead;
 
 // Reads the document's file into the whole document: the encoding (UTF-8,
 // else GBK; a byte-order mark wins), every line ending with a line break,
-// an empty file pre-filled with the indentation, and the cursor put at the
+// an empty file opened pre-filled with the indentation (not one another
+// program emptied: what the writer types there is the writer's own, put
+// in front of that program's next text), and the cursor put at the
 // start position. Every file is read and decoded on a reader thread, so a
 // stalled file system never freezes the window; until its text is in, the
 // document is loading (nothing shown, typed, saved or snapshotted), and a
@@ -57,9 +59,13 @@ public:
     // The text was written to the file: what was shown in an empty file is
     // in it now, as the writer's.
     void textWritten() { m_emptyFiller.clear(); }
-    // The writer's text: the whole text, but while the text of an emptied
-    // file is still the filler shown there, only what was typed into it.
+    // The writer's text: the whole text, but while the text of a file
+    // opened empty is still the filler shown there, only what was typed
+    // into it.
     QString writersText() const;
+    // Whether another program emptied the file last and the writer has put
+    // text there since (saved or not): all of it the writer's to keep.
+    bool holdsWritersText() const;
     bool isReloading() const { return m_reloading; }
     // A reload under way is waited for (a while) and its text put in now;
     // false when its read has not come back.
@@ -174,6 +180,11 @@ private:
     // What the last load put into the text in place of an empty file (the
     // indentation shown there); empty when the file held text.
     QString m_emptyFiller;
+    // The last text another program wrote to the file was empty.
+    bool m_othersEmptied = false;
+    // The writer's text there when it was emptied again, to go in front of
+    // that program's next text.
+    QString m_aside;
     QUrl m_earlyUrl;
     QFuture<DocumentRead> m_early;
 };

@@ -527,6 +527,10 @@ bool EditorFile::changedOutside(const QString& path, bool tell)
             return false;
         }
         message::show(Message::Tips, LazyTextDocument::tr("文件已被其他程序修改并重新载入，未保存的修改已存入：%1").arg(kept), 8000);
+    } else if (m_parts.loader->holdsWritersText() && !keepUnsaved().isEmpty()) {
+        // What the writer put into a file another program emptied is kept
+        // as unsaved edits are, though written there since.
+        message::show(Message::Tips, LazyTextDocument::tr("文件已被其他程序修改并重新载入，未保存的修改已存入：%1").arg(m_keptPath), 8000);
     } else if (tell) {
         message::show(Message::Tips, LazyTextDocument::tr("文件已被其他程序修改，已重新载入。"), 5000);
     }

@@ -610,6 +610,12 @@ TestCase {
             // Keys typed into the emptied chapter (the cursor was on line 5), then its text written back.
             { tag: "the file emptied, keys typed, written back in place", how: "emptied", back: "cat \"$1.s\" >\"$1\"" },
             { tag: "the file emptied, keys typed, written back by a rename", how: "emptied", back: "cp \"$1.s\" \"$1.t\" && mv \"$1.t\" \"$1\"" },
+            // Saved there meanwhile (a timed save or an Enter, "\n" is one), what was typed is still the writer's own.
+            { tag: "emptied, a timed save, more keys", how: "emptied", keys: "QzEMP", saved: "QzEMP", after: "AB", mine: "QzEMPAB", back: "cat \"$1.s\" >\"$1\"" },
+            { tag: "emptied, a timed save, nothing more", how: "emptied", keys: "QzEMP", saved: "QzEMP", after: "", mine: "QzEMP", back: "cat \"$1.s\" >\"$1\"" },
+            { tag: "emptied, a timed save, emptied again", how: "emptied", keys: "QzEMP", saved: "QzEMP", after: "", again: true, mine: "QzEMP", back: "cat \"$1.s\" >\"$1\"" },
+            { tag: "emptied, Enter inside the typing", how: "emptied", keys: "QzEMP\n", saved: "QzEMP\n\n\u3000\u3000", after: "Line2", mine: "QzEMP\n\n\u3000\u3000Line2", back: "cat \"$1.s\" >\"$1\"" },
+            { tag: "emptied, Enter first, by a rename", how: "emptied", keys: "\n", saved: "\n\n\u3000\u3000", after: "QzEMP", mine: "\n\n\u3000\u3000QzEMP", back: "cp \"$1.s\" \"$1.t\" && mv \"$1.t\" \"$1\"" },
             // Saved text another program removed stays removed, whatever comes while its version is read.
             { tag: "saved typing removed, keys during the reload", how: "removed while held", keys: "type" },
             { tag: "saved typing removed, a paste during the reload", how: "removed while held", keys: "paste" },
@@ -758,16 +764,26 @@ TestCase {
         if (data.how === "emptied") { // a line of its own in front, without the indentation shown; the copy told holds just it
             var book = fixture.book(20)
             page.document.gotoPostionByAll(book.indexOf("第5行"))
-            findChild(page, "saveTimer").interval = 100000
+            findChild(page, "saveTimer").interval = data.saved ? 50 : 100000
             verify(fixture.sh("cp \"$1\" \"$1.s\" && : >\"$1\"", url))
             tryVerify(function() { return !page.loading && page.document.allText.indexOf("第") < 0 }, 5000)
             page.textArea.textEdit.forceActiveFocus()
-            typeText("QzEMP")
+            var keys = function(text) { text.split("").forEach(function(key) { if (key === "\n") keyClick(Qt.Key_Return); else keyClick(key) }) }
+            keys(data.keys || "QzEMP")
+            if (data.saved) { // written as typed, nothing shown in the empty text with it
+                tryVerify(function() { return fixture.read(url) === data.saved }, 5000)
+                keys(data.after)
+            }
+            if (data.again) { // as a write in place may show it first
+                verify(fixture.sh(": >\"$1\"", url))
+                tryVerify(function() { return !page.loading && page.document.allText === "" }, 5000)
+            }
+            var mine = data.mine || "QzEMP"
             verify(fixture.sh(data.back, url))
             tryVerify(function() { return !page.loading && page.document.allText.indexOf("第5行") > 0 }, 5000)
             mainWindow.saveAll()
             var told = noticeWith("未保存的修改已存入：")
-            compare([fixture.readHex(url), fixture.readHex("file://" + told.substring(told.indexOf("已存入：") + 4))], [fixture.hex("QzEMP\n" + book, "UTF-8"), fixture.hex("QzEMP", "UTF-8")])
+            compare([fixture.readHex(url), fixture.readHex("file://" + told.substring(told.indexOf("已存入：") + 4))], [fixture.hex(mine + "\n" + book, "UTF-8"), fixture.hex(mine, "UTF-8")])
             return
         }
         if (data.how === "removed while held") {
