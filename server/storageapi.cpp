@@ -45,14 +45,18 @@ QString replacing(const QString& account, const ObjectMeta* current)
 
 // Why the object stored now (null: none) is not the one an upload's or a
 // delete's If-Match names (an ETag, or "*" for any), or is one its
-// If-None-Match names ("*": any at all); empty when it may go ahead.
+// If-None-Match names ("*": any at all); empty when it may go ahead. A weak
+// tag ("W/…") names no version for If-Match, which compares strongly.
 QString unmet(const QByteArray& ifMatch, const QByteArray& ifNoneMatch, const ObjectMeta* current)
 {
-    const auto names = [current](const QByteArray& header) {
+    const auto names = [current](const QByteArray& header, bool strong) {
         for (QByteArray tag : header.split(',')) {
             tag = tag.trimmed();
-            if (tag.startsWith("W/"))
+            if (tag.startsWith("W/")) {
+                if (strong)
+                    continue;
                 tag = tag.mid(2);
+            }
             if (tag.size() >= 2 && tag.startsWith('"') && tag.endsWith('"'))
                 tag = tag.mid(1, tag.size() - 2);
             if (current && !tag.isEmpty() && (tag == "*" || tag.toUpper() == current->etag.toUpper()))
@@ -60,7 +64,7 @@ QString unmet(const QByteArray& ifMatch, const QByteArray& ifNoneMatch, const Ob
         }
         return false;
     };
-    if ((!ifMatch.trimmed().isEmpty() && !names(ifMatch)) || names(ifNoneMatch))
+    if ((!ifMatch.trimmed().isEmpty() && !names(ifMatch, true)) || names(ifNoneMatch, false))
         return QStringLiteral("At least one of the pre-conditions you specified did not hold.");
     return QString();
 }

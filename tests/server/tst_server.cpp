@@ -790,6 +790,7 @@ private slots:
         QTest::newRow("If-None-Match: * over an existing object") << QByteArray("If-None-Match") << QByteArray("*") << true << 412;
         QTest::newRow("DELETE If-Match, the stored version") << QByteArray("If-Match") << QByteArray("current") << true << 204;
         QTest::newRow("DELETE If-Match, another version") << QByteArray("If-Match") << QByteArray("\"0CC175B9C0F1B6A831C399E269772661\"") << true << 412;
+        QTest::newRow("DELETE If-Match, the stored version as a weak tag") << QByteArray("If-Match") << QByteArray("weak") << true << 412;
         QTest::newRow("DELETE If-Match, missing object") << QByteArray("If-Match") << QByteArray("\"0CC175B9C0F1B6A831C399E269772661\"") << false << 412;
         QTest::newRow("GET reads racing replacements of one key") << QByteArray() << QByteArray() << true << 200;
     }
@@ -827,8 +828,8 @@ private slots:
                 QVERIFY2(reader.result().isEmpty(), qPrintable(reader.result()));
             return;
         }
-        if (value == "current")
-            value = m_server.etag(key).toLatin1();
+        if (value == "current" || value == "weak")
+            value = (value == "weak" ? "W/" : "") + m_server.etag(key).toLatin1();
         headers << qMakePair(header, value);
         const ServerAnswer a = m_server.call(verb, objectPath(key), verb == "PUT" ? QByteArray("new") : QByteArray(), headers);
         QTEST(a.status, "status");
