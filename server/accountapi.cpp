@@ -65,10 +65,9 @@ void AccountApi::slowedDown(HttpAnswer& response, RequestContext& context, qint6
 Account AccountApi::authenticate(const HttpRequest& request, HttpAnswer& response, RequestContext& context,
                                  QString* passwordOut)
 {
-    const auto refuse = [&](const QString& note) {
+    const auto refuse = [&](const QString& note, const QString& message = QStringLiteral("wrong user name or password")) {
         // No "error" text: the client shows its own message for a 401.
-        JsonReply::send(response, 401, QJsonObject { { QStringLiteral("ok"), false },
-                                                     { QStringLiteral("message"), QStringLiteral("wrong user name or password") } });
+        JsonReply::send(response, 401, QJsonObject { { QStringLiteral("ok"), false }, { QStringLiteral("message"), message } });
         context.note = note;
         return Account();
     };
@@ -83,6 +82,10 @@ Account AccountApi::authenticate(const HttpRequest& request, HttpAnswer& respons
     if (!decoded || colon <= 0 || !AccountRules::credentialText(decoded.decoded.left(colon), &name)
         || !AccountRules::credentialText(decoded.decoded.mid(colon + 1), &password))
         return refuse(QStringLiteral("malformed credentials"));
+    // No account is signed in by a longer name or e-mail address: such a
+    // name is refused before it is looked up or counted.
+    if (AccountStore::key(name).size() > AccountRules::maxSignInLength)
+        return refuse(QStringLiteral("name too long"), QStringLiteral("no account has a name this long"));
     // Every check is counted before it is made, per account whether its
     // name or its e-mail address was given; one that would come too soon is
     // answered at once with the time to wait, so that no worker waits.
