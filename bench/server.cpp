@@ -690,6 +690,24 @@ Front frontPhases(const QString& program, const QByteArray& prefix, int* failure
         QThread::sleep(2);
         figure(name + "_after_they_closed", (memoryKb(server.pid(), "VmRSS") - before) / 1024.0, "MiB");
     }
+    // What each sign-in under a new unknown name, of the longest that is
+    // looked up, leaves in memory (the slow-down's entries), after 500 that
+    // bring the workers up to their working size.
+    const auto signIns = [&server](int first, int count) {
+        std::vector<std::thread> signers;
+        for (int c = 0; c < 16; ++c)
+            signers.emplace_back([&server, first, count, c] {
+                for (int i = first + c; i < first + count; i += 16)
+                    server.call("POST", QStringLiteral("/api/v1/users/login"), QByteArray(),
+                                { { "Authorization", "Basic " + (QByteArray::number(i).rightJustified(254, 'n') + ":guess").toBase64() } });
+            });
+        for (std::thread& signer : signers)
+            signer.join();
+    };
+    signIns(0, 500);
+    const qint64 beforeSignIns = memoryKb(server.pid(), "VmRSS");
+    signIns(500, 2000);
+    figure("memory_per_sign_in_under_an_unknown_name_of_254_characters", double(memoryKb(server.pid(), "VmRSS") - beforeSignIns) / 2000, "KiB");
     // Ordinary requests with and without slow clients connected.
     const oss::ossStsToken token = storageToken(server, QStringLiteral("solo0"));
     QDir().mkpath(server.dataPath() + QStringLiteral("/update/Master"));

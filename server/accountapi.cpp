@@ -62,11 +62,12 @@ void AccountApi::slowedDown(HttpAnswer& response, RequestContext& context, qint6
     context.note = QStringLiteral("slowed down %1 ms%2").arg(wait).arg(captcha ? QStringLiteral(", captcha offered") : QString());
 }
 
-Account AccountApi::unauthorised(HttpAnswer& response, RequestContext& context, const QString& note)
+Account AccountApi::unauthorised(HttpAnswer& response, RequestContext& context, const QString& note, const QString& message)
 {
     // No "error" text: the client shows its own message for a 401.
     JsonReply::send(response, 401, QJsonObject { { QStringLiteral("ok"), false },
-                                                 { QStringLiteral("message"), QStringLiteral("wrong user name or password") } });
+                                                 { QStringLiteral("message"),
+                                                   message.isEmpty() ? QStringLiteral("wrong user name or password") : message } });
     context.note = note;
     return Account();
 }
@@ -74,7 +75,9 @@ Account AccountApi::unauthorised(HttpAnswer& response, RequestContext& context, 
 Account AccountApi::authenticate(const HttpRequest& request, HttpAnswer& response, RequestContext& context,
                                  QString* passwordOut)
 {
-    const auto refuse = [&](const QString& note) { return unauthorised(response, context, note); };
+    const auto refuse = [&](const QString& note, const QString& message = QString()) {
+        return unauthorised(response, context, note, message);
+    };
     const QByteArray header = HttpServer::header(request, "Authorization");
     if (!header.startsWith("Basic "))
         return refuse(QStringLiteral("unauthorised"));
@@ -86,6 +89,10 @@ Account AccountApi::authenticate(const HttpRequest& request, HttpAnswer& respons
     if (!decoded || colon <= 0 || !AccountRules::credentialText(decoded.decoded.left(colon), &name)
         || !AccountRules::credentialText(decoded.decoded.mid(colon + 1), &password))
         return refuse(QStringLiteral("malformed credentials"));
+    // No account is signed in by a longer name or e-mail address: such a
+    // name is refused before it is looked up or counted.
+    if (AccountStore::key(name).size() > AccountRules::maxSignInLength)
+        return refuse(QStringLiteral("name too long"), QStringLiteral("no account has a name this long"));
     // Every check is counted before it is made, per account whether its
     // name or its e-mail address was given; one that would come too soon is
     // answered at once with the time to wait, so that no worker waits.

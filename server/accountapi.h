@@ -52,7 +52,8 @@ public:
 private:
     enum class Call { None, SignIn, Password, Profile, Avatar, Points, AddPoints, Sts, Policy };
     static Call callOf(const HttpRequest& request, const QByteArray& path);
-    static Account unauthorised(HttpAnswer& response, RequestContext& context, const QString& note);
+    static Account unauthorised(HttpAnswer& response, RequestContext& context, const QString& note,
+                                const QString& message = QString());
     // Answers 503: the database failed, the client may try again.
     static void unavailable(HttpAnswer& response, RequestContext& context);
     // Answers 429 with the seconds to wait, and whether a captcha lets the

@@ -23,7 +23,7 @@ QString AccountRules::nameProblem(const QString& name)
 bool AccountRules::validEmail(const QString& email)
 {
     static const QRegularExpression pattern(QStringLiteral("^[^@\\s&]+@[^@\\s&]+\\.[^@\\s&.]+$"));
-    return email.size() <= 254 && pattern.match(email).hasMatch();
+    return email.size() <= maxEmailLength && pattern.match(email).hasMatch();
 }
 
 QString AccountRules::passwordProblem(const QString& password)

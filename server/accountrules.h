@@ -23,6 +23,9 @@ public:
     static bool credentialText(const QByteArray& bytes, QString* text);
 
     static const int maxNameLength = 40;
+    static const int maxEmailLength = 254;
+    // The longest name or e-mail address an account can be signed in by.
+    static const int maxSignInLength = maxEmailLength > maxNameLength ? maxEmailLength : maxNameLength;
     static const int minPasswordLength = 6;
 };
 

@@ -1,8 +1,8 @@
 #ifndef RECENTTABLE_H
 #define RECENTTABLE_H
 
+#include <QByteArray>
 #include <QHash>
-#include <QString>
 
 #include <list>
 #include <utility>
@@ -10,7 +10,9 @@
 // Entries by key in the order they were last used, at most capacity of
 // them: a new entry in a full table forgets the one least recently used.
 // Every operation costs the same however full the table is, so a flood of
-// new keys costs a fixed amount of memory and never a scan.
+// new keys costs a fixed amount of memory and never a scan. Keys are
+// expected to be of one fixed size (digests), so that the bytes a full
+// table holds are fixed too, whatever text they stand for.
 template<typename Value>
 class RecentTable
 {
@@ -21,7 +23,7 @@ public:
     }
 
     // The entry of key, made when missing, now the most recently used.
-    Value& use(const QString& key)
+    Value& use(const QByteArray& key)
     {
         const auto it = m_index.constFind(key);
         if (it != m_index.constEnd()) {
@@ -35,12 +37,12 @@ public:
         return m_order.back().second;
     }
     // The entry of key without using it; null when there is none.
-    Value* find(const QString& key)
+    Value* find(const QByteArray& key)
     {
         const auto it = m_index.constFind(key);
         return it == m_index.constEnd() ? nullptr : &(*it)->second;
     }
-    void remove(const QString& key)
+    void remove(const QByteArray& key)
     {
         const auto it = m_index.find(key);
         if (it == m_index.end())
@@ -61,10 +63,10 @@ public:
     bool full() const { return size() >= m_capacity; }
 
 private:
-    using Entries = std::list<std::pair<QString, Value>>;
+    using Entries = std::list<std::pair<QByteArray, Value>>;
     const int m_capacity;
     Entries m_order; // least recently used first
-    QHash<QString, typename Entries::iterator> m_index;
+    QHash<QByteArray, typename Entries::iterator> m_index;
 };
 
 #endif

@@ -12,8 +12,6 @@ const qint64 addressWindow = SignInThrottle::windowSeconds * 1000ll;
 const qint64 accountWindow = SignInThrottle::accountWindowSeconds * 1000ll;
 const qint64 recognisedTime = SignInThrottle::recognisedSeconds * 1000ll;
 const qint64 maxTurnTime = SignInThrottle::maxTurnSeconds * 1000ll;
-
-QString addressKey(const QString& account, const QString& address) { return account + QLatin1Char('\n') + address; }
 } // namespace
 
 SignInThrottle::SignInThrottle()
@@ -25,9 +23,14 @@ SignInThrottle::SignInThrottle()
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(m_key.data()), m_key.size() / 4);
 }
 
-QString SignInThrottle::key(const QString& name)
+QByteArray SignInThrottle::tag(const QByteArray& text) const
 {
-    return name.trimmed().toLower();
+    return QMessageAuthenticationCode::hash(text, m_key, QCryptographicHash::Sha256).left(tagSize);
+}
+
+QByteArray SignInThrottle::accountTag(const QString& account) const
+{
+    return tag(account.trimmed().toLower().toUtf8());
 }
 
 QByteArray SignInThrottle::digest(const QString& passwordRecord, const QString& password) const
@@ -49,7 +52,7 @@ qint64 SignInThrottle::waitOf(const Count& count, int free, qint64 now)
     return qMax<qint64>(0, count.last + delayOf(count.failures, free) - now);
 }
 
-SignInThrottle::Count& SignInThrottle::countOf(RecentTable<Count>& counts, const QString& key, qint64 window, qint64 now)
+SignInThrottle::Count& SignInThrottle::countOf(RecentTable<Count>& counts, const QByteArray& key, qint64 window, qint64 now)
 {
     const auto over = [now, window](const Count& c) { return c.last + window < now && c.turns.isEmpty(); };
     // A few of the oldest at a time: what a flood left goes as it ages.
@@ -107,12 +110,14 @@ qint64 SignInThrottle::admit(const Check& check, Attempt* attempt, Hold* hold)
 {
     *attempt = Attempt();
     *hold = Hold::None;
-    const QString name = key(check.account);
+    // The account's tag is of fixed size, so the two run together unmistakably.
+    const QByteArray account = accountTag(check.account);
+    const QByteArray addressKey = tag(account + check.address.toUtf8());
     const bool stranger = !check.known;
     std::lock_guard<std::mutex> lock(m_mutex);
     const qint64 now = currentTime();
-    Count& fromAddress = countOf(m_addresses, addressKey(name, check.address), addressWindow, now);
-    Count* forAccount = stranger ? &countOf(m_accounts, name, accountWindow, now) : nullptr;
+    Count& fromAddress = countOf(m_addresses, addressKey, addressWindow, now);
+    Count* forAccount = stranger ? &countOf(m_accounts, account, accountWindow, now) : nullptr;
     const qint64 addressWait = waitOf(fromAddress, freeAttempts, now);
     qint64 wait = addressWait;
     if (forAccount && check.captcha) {
@@ -134,9 +139,9 @@ qint64 SignInThrottle::admit(const Check& check, Attempt* attempt, Hold* hold)
             *hold = Hold::Address;
         return wait;
     }
-    const Recognised* recognised = check.digest.isEmpty() ? nullptr : m_recognised.find(name);
+    const Recognised* recognised = check.digest.isEmpty() ? nullptr : m_recognised.find(account);
     if (recognised && recognised->until > now && recognised->digest == check.digest) {
-        *attempt = Attempt { name, check.address, check.digest, false, true };
+        *attempt = Attempt { account, addressKey, check.digest, false, true };
         return 0;
     }
     // Counted as failed until told otherwise; a captcha's check is not
@@ -148,7 +153,7 @@ qint64 SignInThrottle::admit(const Check& check, Attempt* attempt, Hold* hold)
             c->last = now;
         }
     }
-    *attempt = Attempt { name, check.address, check.digest, inAccount, false };
+    *attempt = Attempt { account, addressKey, check.digest, inAccount, false };
     return 0;
 }
 
@@ -164,7 +169,7 @@ void SignInThrottle::failed(const Attempt& attempt)
         c.failures = qMax(c.failures, 1);
         c.last = now;
     };
-    fail(countOf(m_addresses, addressKey(attempt.account, attempt.address), addressWindow, now));
+    fail(countOf(m_addresses, attempt.fromAddress, addressWindow, now));
     if (attempt.stranger)
         fail(countOf(m_accounts, attempt.account, accountWindow, now));
 }
@@ -177,7 +182,7 @@ void SignInThrottle::succeeded(const Attempt& attempt)
         m_recognised.use(attempt.account) = Recognised { attempt.digest, now + recognisedTime };
     if (attempt.recognised)
         return;
-    m_addresses.remove(addressKey(attempt.account, attempt.address));
+    m_addresses.remove(attempt.fromAddress);
     if (attempt.stranger) {
         // Strangers' failures stay counted; this check was none of them.
         Count* c = m_accounts.find(attempt.account);
@@ -195,13 +200,14 @@ void SignInThrottle::abandoned(const Attempt& attempt)
         if (c && c->failures > 0)
             --c->failures;
     };
-    release(m_addresses.find(addressKey(attempt.account, attempt.address)));
+    release(m_addresses.find(attempt.fromAddress));
     if (attempt.stranger)
         release(m_accounts.find(attempt.account));
 }
 
 void SignInThrottle::passwordChanged(const QString& account)
 {
+    const QByteArray tagged = accountTag(account);
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_recognised.remove(key(account));
+    m_recognised.remove(tagged);
 }

@@ -35,9 +35,11 @@
 // turn per address, kept for it alone for graceSeconds, and never more than
 // maxTurnSeconds ahead. A check with a right captcha passes the account's
 // bound at once (never an address's own).
-// Memory is bounded: each table keeps at most maxRecords entries (the one
-// least recently used is forgotten first) and all accounts together at
-// most maxTurns turns; no check scans a table.
+// Memory is bounded in bytes whatever names are given: the tables are keyed
+// by tags, keyed digests of tagSize bytes (the same key), never by the
+// names; each keeps at most maxRecords entries (the one least recently used
+// is forgotten first) and all accounts together at most maxTurns turns; no
+// check scans a table.
 class SignInThrottle
 {
 public:
@@ -55,8 +57,8 @@ public:
     // One password check let through, to be told how it ended.
     struct Attempt
     {
-        QString account;
-        QString address;
+        QByteArray account; // tags of the account, and of it with the address
+        QByteArray fromAddress;
         QByteArray digest;
         bool stranger = false; // counted in the account's bound too
         bool recognised = false; // the password that last succeeded: not counted, not to be checked
@@ -86,6 +88,7 @@ public:
     static const int maxTurnSeconds = 600;
     static const int maxRecords = 100000;
     static const int maxTurns = 100000;
+    static const int tagSize = 16;
 
 private:
     struct Turn
@@ -104,7 +107,9 @@ private:
         QByteArray digest;
         qint64 until = 0;
     };
-    static QString key(const QString& name);
+    // The tag of an account's key (its name as looked up).
+    QByteArray accountTag(const QString& account) const;
+    QByteArray tag(const QByteArray& text) const;
     // Milliseconds between the check after so many failures and the last.
     static qint64 delayOf(int failures, int free);
     // Milliseconds until the next check may be made.
@@ -115,13 +120,14 @@ private:
     void setTurns(Count& count, QVector<Turn> turns);
     // The count of key, started afresh when its window has passed; counts
     // whose window has passed are forgotten from the oldest on.
-    Count& countOf(RecentTable<Count>& counts, const QString& key, qint64 window, qint64 now);
+    Count& countOf(RecentTable<Count>& counts, const QByteArray& key, qint64 window, qint64 now);
 
     QByteArray m_key;
     std::mutex m_mutex;
-    RecentTable<Count> m_addresses; // account and address
+    // All by tag:
+    RecentTable<Count> m_addresses; // of account and address
     RecentTable<Count> m_accounts;
-    RecentTable<Recognised> m_recognised; // by account
+    RecentTable<Recognised> m_recognised; // of account
     int m_turns = 0;
 };
 

@@ -2278,23 +2278,30 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("password");
         QTest::addColumn<int>("status");
-        QTest::newRow("name") << "ann" << "secret" << 200;
-        QTest::newRow("name in other case") << "ANN" << "secret" << 200;
-        QTest::newRow("e-mail address") << "Ann@Example.org" << "secret" << 200;
-        QTest::newRow("wrong password") << "ann" << "Secret" << 401;
-        QTest::newRow("no such account") << "nobody" << "secret" << 401;
-        QTest::newRow("empty password") << "ann" << "" << 401;
-        QTest::newRow("NUL in the password") << "ann" << QStringLiteral("secret") + QChar(0) + QStringLiteral("junk") << 401;
-        QTest::newRow("control byte in the name") << QStringLiteral("ann") + QChar(1) << "secret" << 401;
+        QTest::addColumn<int>("tries"); // one after the other, each answered alike
+        QTest::newRow("name") << "ann" << "secret" << 200 << 1;
+        QTest::newRow("name in other case") << "ANN" << "secret" << 200 << 1;
+        QTest::newRow("e-mail address") << "Ann@Example.org" << "secret" << 200 << 1;
+        QTest::newRow("wrong password") << "ann" << "Secret" << 401 << 1;
+        QTest::newRow("no such account") << "nobody" << "secret" << 401 << 1;
+        QTest::newRow("empty password") << "ann" << "" << 401 << 1;
+        QTest::newRow("NUL in the password") << "ann" << QStringLiteral("secret") + QChar(0) + QStringLiteral("junk") << 401 << 1;
+        QTest::newRow("control byte in the name") << QStringLiteral("ann") + QChar(1) << "secret" << 401 << 1;
+        QTest::newRow("name past the longest, not counted") << QString(AccountRules::maxSignInLength + 1, 'x') << "secret" << 401
+                                                            << SignInThrottle::freeAttempts + 2;
     }
 
     void signIn()
     {
         QFETCH(QString, name);
         QFETCH(QString, password);
-        const ServerAnswer a = m_server.call("POST", QStringLiteral("/api/v1/users/login?system=Linux&version=2.0.13"),
-                                             "name=" + name.toUtf8(), { { "Authorization", basic(name, password) } });
-        QTEST(a.status, "status");
+        QFETCH(int, tries);
+        ServerAnswer a;
+        for (int i = 0; i < tries; ++i) {
+            a = m_server.call("POST", QStringLiteral("/api/v1/users/login?system=Linux&version=2.0.13"), "name=" + name.toUtf8(),
+                              { { "Authorization", basic(name, password) } });
+            QTEST(a.status, "status");
+        }
         const QJsonObject o = a.json();
         if (a.status == 200) {
             QCOMPARE(o.value(QStringLiteral("login")).toString(), QStringLiteral("ann"));
