@@ -750,7 +750,22 @@ QStringList keysComeBack(QQuickWindow* window)
         QMetaObject::invokeMethod(qmlEngine(window)->rootContext()->contextProperty(QStringLiteral("user")).value<QObject*>(), "logout");
         QTest::qWaitFor([&] { return !account->property("logined").toBool(); }, 10000);
     }
-    return faults;
+    // A shortcut over an open menu closes it; the sheet it opened, closed,
+    // gives the keys to the text. The last tab closed leaves them on a
+    // named control in view, from where Tab goes on.
+    QQuickItem* file = nullptr;
+    QMetaObject::invokeMethod(window->findChild<QObject*>(QStringLiteral("windowsMenuBar")), "itemAt", Q_RETURN_ARG(QQuickItem*, file), Q_ARG(int, 0));
+    clickOn(window, file);
+    const bool menu = popupShown(window);
+    for (const int k : { lock, int(Qt::Key_Escape) })
+        press(k);
+    if (!menu || popupShown(window) || letterLands(window, QChar(0x0444)) != QLatin1String("text"))
+        faults << QStringLiteral("a menu (%1) over which a sheet opened: the keys on %2").arg(menu).arg(focusName(window));
+    for (int n = 0; n < 20 && window->property("documentPage").value<QObject*>()->property("count").toInt() > 0; ++n)
+        press(Qt::CTRL | Qt::Key_W);
+    if (!window->activeFocusItem()->isVisible() || focusName(window).endsWith(QLatin1String("\"\"")))
+        faults << QStringLiteral("the last tab closed: the keys on %1").arg(focusName(window));
+    return faults << heardKeys(window, { Qt::Key_Tab }, QString(), QStringLiteral("Tab after the last tab closed"));
 }
 
 // The open chapter renamed in the tree, ended by Enter: the keyboard stays
