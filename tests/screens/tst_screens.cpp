@@ -904,6 +904,7 @@ QStringList preferencesAt200(QQuickWindow* window)
         if (auto* panel = window->findChild<QQuickItem*>(QLatin1String(name)))
             panels << panel;
     QStringList faults;
+    QHash<QString, bool> named;
     const QRectF view = flick->mapRectToScene(QRectF(0, 0, flick->width(), flick->height())) & QRectF(0, 0, 512, 384);
     for (QQuickItem* row : flick->findChildren<QQuickItem*>()) {
         // (a settings row: a TableWidget)
@@ -911,6 +912,10 @@ QStringList preferencesAt200(QQuickWindow* window)
             continue;
         QMetaObject::invokeMethod(flick, "reveal", Q_ARG(QVariant, QVariant::fromValue(row)));
         settle();
+        // (and told apart from every other row by a screen reader)
+        const QString spoken = QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name);
+        if (spoken.isEmpty() || std::exchange(named[spoken], true))
+            faults << QStringLiteral("a row is told as \"%1\", as another is").arg(spoken);
         for (QQuickItem* title : row->childItems()) {
             if (!title->inherits("QQuickText") || title->property("text").toString() != row->property("title").toString())
                 continue;
