@@ -750,15 +750,13 @@ QStringList keysComeBack(QQuickWindow* window)
         QMetaObject::invokeMethod(qmlEngine(window)->rootContext()->contextProperty(QStringLiteral("user")).value<QObject*>(), "logout");
         QTest::qWaitFor([&] { return !account->property("logined").toBool(); }, 10000);
     }
-    // A shortcut over an open menu closes it; the sheet it opened, closed,
-    // gives the keys to the text. The last tab closed leaves them on a
-    // named control in view, from where Tab goes on.
+    // A shortcut closes the open menu, its sheet then gives the keys to the
+    // text; the last tab closed leaves them on a named control in view.
     QQuickItem* file = nullptr;
     QMetaObject::invokeMethod(window->findChild<QObject*>(QStringLiteral("windowsMenuBar")), "itemAt", Q_RETURN_ARG(QQuickItem*, file), Q_ARG(int, 0));
     clickOn(window, file);
     const bool menu = popupShown(window);
-    for (const int k : { lock, int(Qt::Key_Escape) })
-        press(k);
+    press(lock), press(Qt::Key_Escape);
     if (!menu || popupShown(window) || letterLands(window, QChar(0x0444)) != QLatin1String("text"))
         faults << QStringLiteral("a menu (%1) over which a sheet opened: the keys on %2").arg(menu).arg(focusName(window));
     for (int n = 0; n < 20 && window->property("documentPage").value<QObject*>()->property("count").toInt() > 0; ++n)
@@ -912,10 +910,9 @@ QStringList preferencesAt200(QQuickWindow* window)
             continue;
         QMetaObject::invokeMethod(flick, "reveal", Q_ARG(QVariant, QVariant::fromValue(row)));
         settle();
-        // (and told apart from every other row by a screen reader)
         const QString spoken = QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name);
         if (spoken.isEmpty() || std::exchange(named[spoken], true))
-            faults << QStringLiteral("a row is told as \"%1\", as another is").arg(spoken);
+            faults << QStringLiteral("a screen reader tells a row as \"%1\", as another").arg(spoken);
         for (QQuickItem* title : row->childItems()) {
             if (!title->inherits("QQuickText") || title->property("text").toString() != row->property("title").toString())
                 continue;
