@@ -8,6 +8,9 @@ import QtQuick 2.15
 Item {
     id: row
     property string title: ""
+    // what a screen reader hears the row by: its title, unless that alone
+    // is shared with a row elsewhere
+    property string spokenTitle: title
     property url imageSource: ""
     property alias content: controlArea.data
     property real baseWidth: 400
@@ -46,18 +49,18 @@ Item {
     // that carries no text of its own (a bare check box, a field, a combo
     // box, a spin box).
     Accessible.role: Accessible.ListItem
-    Accessible.name: title
+    Accessible.name: spokenTitle
     Accessible.onPressAction: row.click()
     function nameControls() {
         for (var i = 0; i < controlArea.children.length; ++i) {
             var control = controlArea.children[i]
             if (control.accessibleName === "")
-                control.accessibleName = row.title
+                control.accessibleName = row.spokenTitle
             else if (control.focusPolicy !== undefined && (control.icon === undefined || control.text === ""))
-                control.Accessible.name = row.title
+                control.Accessible.name = row.spokenTitle
         }
     }
-    onTitleChanged: nameControls()
+    onSpokenTitleChanged: nameControls()
     Component.onCompleted: nameControls()
 
     RadiusRectangle {

@@ -158,7 +158,8 @@ Item {
     // The keys rest on nothing the writer sees (the window's rule): a side
     // page still in view around where they were gives them its first
     // control; otherwise the page in front of the document area takes them,
-    // a chapter's text.
+    // a chapter's text, and with no page open the side page in view, else
+    // the first control Tab reaches.
     function keysHome(place) {
         for (var p = place; p; p = p.parent) {
             for (var name in pages) {
@@ -172,8 +173,18 @@ Item {
             }
         }
         var tabs = window.documentPage
-        if (tabs && tabs.currentPage)
+        if (tabs && tabs.currentPage) {
             tabs.focusPage(tabs.currentPage)
+            return
+        }
+        var side = page(leftShownName())
+        if (side && side.visible && (!pendent || drawer.opened)) {
+            focusPage(leftShownName())
+            return
+        }
+        var first = pcMain.nextItemInFocusChain(true)
+        if (first)
+            first.forceActiveFocus(Qt.TabFocusReason)
     }
     Keys.onEscapePressed: {
         var tabs = window.documentPage

@@ -598,10 +598,12 @@ ViewController {
                 header: qsTr("回车排版")
                 Row_ {
                     title: qsTr("段落开头添加两个空格")
+                    spokenTitle: qsTr("回车排版") + ": " + title
                     content: CheckBox { checked: csettings.isMakeupFirstLineIndentation; onToggled: csettings.isMakeupFirstLineIndentation = checked }
                 }
                 Row_ {
                     title: qsTr("段落间增加一个空行")
+                    spokenTitle: qsTr("回车排版") + ": " + title
                     content: CheckBox { checked: csettings.isMakeupParagraphSpacing; onToggled: csettings.isMakeupParagraphSpacing = checked }
                 }
             }
@@ -610,6 +612,7 @@ ViewController {
                 header: qsTr("一键排版")
                 Row_ {
                     title: qsTr("段落间增加一个空行")
+                    spokenTitle: qsTr("一键排版") + ": " + title
                     content: CheckBox { checked: csettings.isMakeupAppendEmptyLineAtEnd; onToggled: csettings.isMakeupAppendEmptyLineAtEnd = checked }
                 }
                 Row_ {
@@ -618,6 +621,7 @@ ViewController {
                 }
                 Row_ {
                     title: qsTr("段落开头增加两个空格")
+                    spokenTitle: qsTr("一键排版") + ": " + title
                     content: CheckBox { checked: csettings.isMakeupSpacesAtFront; onToggled: csettings.isMakeupSpacesAtFront = checked }
                 }
                 Row_ {

@@ -111,8 +111,9 @@ Item {
                     ToolTip.visible: hovered
                     ToolTip.text: qsTr("字数统计功能菜单")
                     onClicked: menu.open()
-                    Menu {
+                    Tova.BaseMenu {
                         id: menu
+                        title: parent.ToolTip.text // (names it to a screen reader)
                         // Drops below the button instead of covering it.
                         y: parent.height
                         MenuItem {

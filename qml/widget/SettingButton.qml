@@ -18,6 +18,7 @@ HomeButton {
     BaseMenu {
         id: settingMenu
         objectName: "settingMenu"
+        title: button.hoverText // (names it to a screen reader)
         BaseMenuItem { text: qsTr("关于"); onTriggered: button.window.showAbout() }
         BaseMenuItem { text: qsTr("帮助"); onTriggered: button.window.showHelp() }
         BaseMenuItem { text: qsTr("主题"); onTriggered: button.window.showTheme() }

@@ -628,7 +628,8 @@ C.MenuBar {
             }
         }
         BaseMenuItem {
-            text: qsTr("偏好设置") + " " + "Ctrl+Shift+P"
+            text: qsTr("偏好设置")
+            shortcut: "Ctrl+Shift+P"
             action: C.Action { enabled: menuBar.keysOn; shortcut: "Ctrl+Shift+P"; onTriggered: menuBar.window.openPerferences() }
         }
     }

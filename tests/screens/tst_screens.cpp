@@ -750,7 +750,20 @@ QStringList keysComeBack(QQuickWindow* window)
         QMetaObject::invokeMethod(qmlEngine(window)->rootContext()->contextProperty(QStringLiteral("user")).value<QObject*>(), "logout");
         QTest::qWaitFor([&] { return !account->property("logined").toBool(); }, 10000);
     }
-    return faults;
+    // A shortcut closes the open menu, its sheet then gives the keys to the
+    // text; the last tab closed leaves them on a named control in view.
+    QQuickItem* file = nullptr;
+    QMetaObject::invokeMethod(window->findChild<QObject*>(QStringLiteral("windowsMenuBar")), "itemAt", Q_RETURN_ARG(QQuickItem*, file), Q_ARG(int, 0));
+    clickOn(window, file);
+    const bool menu = popupShown(window);
+    press(lock), press(Qt::Key_Escape);
+    if (!menu || popupShown(window) || letterLands(window, QChar(0x0444)) != QLatin1String("text"))
+        faults << QStringLiteral("a menu (%1) over which a sheet opened: the keys on %2").arg(menu).arg(focusName(window));
+    for (int n = 0; n < 20 && window->property("documentPage").value<QObject*>()->property("count").toInt() > 0; ++n)
+        press(Qt::CTRL | Qt::Key_W);
+    if (!window->activeFocusItem()->isVisible() || focusName(window).endsWith(QLatin1String("\"\"")))
+        faults << QStringLiteral("the last tab closed: the keys on %1").arg(focusName(window));
+    return faults << heardKeys(window, { Qt::Key_Tab }, QString(), QStringLiteral("Tab after the last tab closed"));
 }
 
 // The open chapter renamed in the tree, ended by Enter: the keyboard stays
@@ -889,6 +902,7 @@ QStringList preferencesAt200(QQuickWindow* window)
         if (auto* panel = window->findChild<QQuickItem*>(QLatin1String(name)))
             panels << panel;
     QStringList faults;
+    QHash<QString, bool> named;
     const QRectF view = flick->mapRectToScene(QRectF(0, 0, flick->width(), flick->height())) & QRectF(0, 0, 512, 384);
     for (QQuickItem* row : flick->findChildren<QQuickItem*>()) {
         // (a settings row: a TableWidget)
@@ -896,6 +910,9 @@ QStringList preferencesAt200(QQuickWindow* window)
             continue;
         QMetaObject::invokeMethod(flick, "reveal", Q_ARG(QVariant, QVariant::fromValue(row)));
         settle();
+        const QString spoken = QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name);
+        if (spoken.isEmpty() || std::exchange(named[spoken], true))
+            faults << QStringLiteral("a screen reader tells a row as \"%1\", as another").arg(spoken);
         for (QQuickItem* title : row->childItems()) {
             if (!title->inherits("QQuickText") || title->property("text").toString() != row->property("title").toString())
                 continue;

@@ -64,6 +64,7 @@ void KeysKeeper::check()
     if (!m_window || !m_window->isVisible() || m_placing)
         return;
     QQuickItem* now = m_window->activeFocusItem();
+    closeMenusLeft(now);
     bool lost = !now || bare(now) || !shown(now, m_window) || !now->isEnabled();
     if (!lost && m_fell && now == m_holder)
         lost = !m_fellFrom || !shown(m_fellFrom, m_window) || !m_fellFrom->isEnabled();
@@ -105,6 +106,25 @@ void KeysKeeper::give(QQuickItem* place)
     // A popup keeps the keys: its first control takes them.
     QQuickItem* first = popup->nextItemInFocusChain(true);
     (first && popup->isAncestorOf(first) ? first : popup)->forceActiveFocus(Qt::TabFocusReason);
+}
+
+// A menu whose keys went elsewhere (a shortcut opened a sheet or a page
+// over it) closes: it would stay drawn over what took them, its entries
+// still acting, and get the keys back once that closes.
+void KeysKeeper::closeMenusLeft(QQuickItem* now)
+{
+    for (QQuickItem* up = now; up; up = up->parentItem()) {
+        if (up->inherits("QQuickMenuBar") || (up->inherits("QQuickPopupItem") && up->parent() && up->parent()->inherits("QQuickMenu")))
+            return;
+    }
+    QQuickItem* overlay = nullptr;
+    for (QQuickItem* item : m_window->contentItem()->childItems())
+        overlay = item->inherits("QQuickOverlay") ? item : overlay;
+    for (QQuickItem* item : overlay ? overlay->childItems() : QList<QQuickItem*>()) {
+        QObject* menu = item->parent();
+        if (item->isVisible() && item->inherits("QQuickPopupItem") && menu && menu->inherits("QQuickMenu") && menu->property("focus").toBool())
+            QMetaObject::invokeMethod(menu, "close");
+    }
 }
 
 // The window itself, or the application window's content around the pages:

@@ -14,7 +14,8 @@
 // around it), or when the keys rest on the window itself, it looks again
 // once Qt's own focus handling has settled. Inside an open popup the keys
 // go to the popup's first control; elsewhere the window is told where they
-// were (`stranded`) and gives them a home of its own.
+// were (`stranded`) and gives them a home of its own. A menu the keys left
+// for something else closes.
 class KeysKeeper : public QObject
 {
     Q_OBJECT
@@ -35,6 +36,7 @@ private:
     void takeHolder();
     void check();
     void give(QQuickItem* place);
+    void closeMenusLeft(QQuickItem* now);
     bool bare(QQuickItem* item) const;
     static bool shown(const QQuickItem* item, const QQuickWindow* window);
 

@@ -673,7 +673,7 @@ TestCase {
                                                  "显示 闯关", "显示 笔记", "显示 我", "窗口置顶",
                                                  "进入 极简 模式", "进入 Lumo 模式"])
         compare(entries(menuNamed("toolsMenu")), ["统计卡片", "过滤敏感词", "锁定", "添加章节名", "一键排版",
-                                                  "历史记录", "云同步", "打字机模式", "偏好设置 Ctrl+Shift+P"])
+                                                  "历史记录", "云同步", "打字机模式", "偏好设置"])
         compare(entries(menuNamed("helpMenu")), ["帮助", "关于"])
         compare(entry(menuNamed("fileMenu"), "新建").shortcut, "Ctrl+N")
 
