@@ -2544,6 +2544,12 @@ private slots:
         const qint64 known = fastest({ QStringLiteral("ann"), QStringLiteral("Ann"), QStringLiteral("ann@example.org") });
         const qint64 unknown = fastest({ QStringLiteral("nobody"), QStringLiteral("nobody2"), QStringLiteral("nobody@example.org") });
         QVERIFY2(unknown * 3 > known && known * 3 > unknown, qPrintable(QStringLiteral("%1 ns against %2 ns").arg(known).arg(unknown)));
+        // The guesses from this address hold ann's sign-ins for a while: she
+        // signs in once the wait is over, which clears them for what follows.
+        for (ServerAnswer a; a.status != 200; QTest::qWait(a.status == 200 ? 0 : 1000 * qMax(1, a.headers.value("retry-after").toInt()))) {
+            a = m_server.call("POST", QStringLiteral("/api/v1/users/login"), "name=ann", { { "Authorization", basic(QStringLiteral("ann"), QStringLiteral("secret")) } });
+            QVERIFY2(a.status == 200 || (a.status == 429 && a.headers.value("retry-after").toInt() <= 10), qPrintable(QString::number(a.status)));
+        }
     }
 
     void passwordChange()
