@@ -409,13 +409,20 @@ void HttpSession::checkHead()
     exchange->message.base() = m_parser->get().base();
     exchange->address = m_address;
     const auto self = shared_from_this();
-    m_server.checkHead(exchange, m_socket.get_executor(), [self, exchange] {
+    const Clock::time_point asked = Clock::now();
+    m_server.checkHead(exchange, m_socket.get_executor(), [self, exchange, asked] {
         self->guard([&] {
             if (self->m_closeWanted)
                 return self->close(true);
             if (exchange->answer.status > 0)
                 return self->refuse(exchange->answer);
             self->m_checked = exchange->checked;
+            // The time the check took was the server's, not the client's:
+            // it counts neither as silence nor against the body's rate.
+            const Clock::duration held = Clock::now() - asked;
+            self->m_phaseAt += ms(held);
+            self->m_movedAt += ms(held);
+            self->m_lastByte += held;
             self->beginBody();
             self->take();
         });

@@ -42,7 +42,8 @@ public:
     ~HttpSession();
 
     // What a connection has done in its phase, as another thread sees it;
-    // a body's phase is its request's, from the head's first byte.
+    // a body's phase is its request's, from the head's first byte, less the
+    // time its head waited on a worker's check.
     struct Standing
     {
         long long phaseMs = 0;  // since the phase began

@@ -1507,17 +1507,21 @@ private slots:
     // plain arithmetic over what each client sent, every honest upload
     // (above the least rate on average) is stored, no hostile request is
     // served, and each connection closed to make room is a line in the log.
-    // Also among fresh connections, slow or pausing 2.5 s; and where every
-    // connection is with a worker, an upload reads its 503, never a reset.
+    // Also among fresh connections, slow or pausing 2.5 s, or awaiting a
+    // 100 Continue while their heads are checked behind workers each held
+    // 1 s; and where every connection is with a worker, an upload reads
+    // its 503, never a reset.
     void evictionSparesHonestTransfers_data()
     {
         QTest::addColumn<quint32>("seed");
-        QTest::addColumn<int>("honestKind"); // -1 drawn; else every honest upload steady (0), at 2 KiB/s (1), pausing 2.5 s (2), to a busy server (3)
+        QTest::addColumn<int>("honestKind"); // -1 drawn; else every honest upload steady (0), at 2 KiB/s (1), pausing 2.5 s (2), to a busy server (3), to slow workers (4)
         for (const quint32 seed : { 73u, 7301u, 7302u })
             QTest::addRow("seed %u", seed) << seed << -1;
         QTest::addRow("2 KiB/s among fresh connections") << 7303u << 1;
         QTest::addRow("pausing 2.5 s among fresh connections") << 7304u << 2;
         QTest::addRow("a busy server's 503 read while sending") << 7305u << 3;
+        if (!qEnvironmentVariableIsSet("PENLARK_TEST_POSTGRES")) // its server is the same in both runs
+            QTest::addRow("heads checked behind slow workers") << 7306u << 4;
     }
 
     void evictionSparesHonestTransfers()
@@ -1530,13 +1534,15 @@ private slots:
         QVERIFY(server.start());
         QVERIFY(server.createAccount(QStringLiteral("ann"), QStringLiteral("secret")) > 0);
         QVERIFY(!busy || server.addFault(QJsonObject { { "path", "/stall" }, { "action", "stall" } }).size() == 1);
+        QVERIFY(server.addFault(QJsonObject { { "path", "/slow" }, { "delay_ms", 1000 } }).size() == 1);
         const Credential c = sts(QStringLiteral("ann"), QStringLiteral("secret"), &server);
         const QByteArray login = "POST /api/v1/users/login HTTP/1.1\r\nHost: x\r\nContent-Length: 60000\r\n\r\n";
         // Slow heads, bodies silent or crawling, declared giants, fresh connections; requests held by a worker.
         const QList<QByteArray> hostile { "GET /user/forget_password HTTP/1.1\r\nHost: x\r\nX-Slow: " + QByteArray(200, 's'), login,
                                           login + QByteArray(60000, 'c'),
                                           "POST /lumoranking/ HTTP/1.1\r\nHost: x\r\nContent-Type: multipart/form-data; boundary=b\r\n"
-                                          "Content-Length: 67108864\r\n\r\n--b\r\n", QByteArray(), "GET /stall HTTP/1.1\r\nHost: x\r\n\r\n" };
+                                          "Content-Length: 67108864\r\n\r\n--b\r\n", QByteArray(), "GET /stall HTTP/1.1\r\nHost: x\r\n\r\n",
+                                          "GET /slow HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n" };
         struct Client
         {
             int fd = -1;
@@ -1549,6 +1555,7 @@ private slots:
             QByteArray answer;
             QString key; // of an honest upload
             bool reset = false;
+            bool awaits = false; // its body until a 100 Continue
         };
         {
             QRandomGenerator random(seed);
@@ -1572,7 +1579,7 @@ private slots:
             const int hostiles = busy ? 150 : 60 + int(random.bounded(60));
             for (int i = 0; i < hostiles; ++i) {
                 Client client;
-                const int kind = busy ? 5 : honestKind > 0 ? 4 : int(random.bounded(hostile.size() - 1));
+                const int kind = busy ? 5 : honestKind == 4 ? 4 + 2 * (i % 4 == 1) : honestKind > 0 ? 4 : int(random.bounded(5));
                 client.bytes = hostile.at(kind);
                 client.start = kind == 0 ? 20 : client.bytes.size() - (kind == 2 ? 59000 : 0);
                 client.rate = kind == 0 ? 2 : kind == 2 ? 200 : 0;
@@ -1589,6 +1596,8 @@ private slots:
                 client.key = QStringLiteral("data/ann/%1-%2.bin").arg(seed).arg(i);
                 const int kind = honestKind < 0 ? int(random.bounded(3)) : honestKind;
                 client.bytes = signedPutRequest(client.key, QByteArray(kind == 1 ? 12000 + int(random.bounded(12000)) : 70000 + int(random.bounded(80000)), char('a' + i)), c);
+                client.awaits = kind == 4;
+                client.bytes.replace("Host: x\r\n", client.awaits ? "Host: x\r\nExpect: 100-continue\r\n" : "Host: x\r\n");
                 client.start = client.bytes.indexOf("\r\n\r\n") + 4;
                 client.rate = kind == 1 ? 2048 + random.bounded(2048) * (honestKind < 0) : kind == 2 ? 40960 + random.bounded(40960) : 16384 + random.bounded(48 * 1024);
                 client.pause = kind == 2 ? qint64(client.bytes.size() / 2 * 1000 / client.rate) : -1;
@@ -1605,7 +1614,12 @@ private slots:
                         connectFrom(client, 0x7f000400 + 1 + quint32(&client - &clients[0]) % 8); // silently dropped: again
                     if (client.fd < 0)
                         continue;
-                    const qint64 t = clock.elapsed() - client.since;
+                    if (client.awaits && client.answer.startsWith("HTTP/1.1 100 Continue\r\n\r\n")) {
+                        client.answer.remove(0, 25);
+                        client.awaits = false;
+                        client.since = clock.elapsed();
+                    }
+                    const qint64 t = client.awaits ? 0 : clock.elapsed() - client.since;
                     const qint64 due = qMin<qint64>(client.bytes.size(), client.start + (client.pause < 0 || t < client.pause ? t : qMax(client.pause, t - 2500)) * client.rate / 1000);
                     const ssize_t n = due > client.sent ? ::send(client.fd, client.bytes.constData() + client.sent, size_t(due - client.sent), MSG_NOSIGNAL) : 0;
                     client.sent += qMax<ssize_t>(0, n);
