@@ -89,8 +89,7 @@ void HttpSession::stopNow()
 {
     asio::post(m_socket.get_executor(), [self = shared_from_this()] {
         self->guard([&] {
-            const Phase p = self->m_phase;
-            if (p == Phase::Body || (p == Phase::Head && self->m_requestBytes > 0))
+            if (self->sending())
                 return self->refuse(503, "the server is stopping");
             self->close();
         });
@@ -119,12 +118,13 @@ void HttpSession::dropWith(int status, const char* reason)
     if (p == Phase::Closed || p == Phase::Closing)
         return close();
     logRefusal(status, reason);
+    // A client that has begun its request may still be sending (or await
+    // its 100 while the head is checked): it is read on a little, so that
+    // it reads the answer instead of a reset.
+    if (sending())
+        return refuse(HttpServer::refusal(status, reason));
     if (p == Phase::Serving) // its worker's answer goes out, then the connection closes
         return close();
-    // A client that has begun its request may still be sending: it is read
-    // on a little, so that it reads the answer instead of a reset.
-    if (p == Phase::Body || (p == Phase::Head && m_requestBytes > 0))
-        return refuse(HttpServer::refusal(status, reason));
     if (p == Phase::Head) {
         prepare(HttpServer::refusal(status, reason), false, -1, false);
         sendNow();
@@ -410,8 +410,12 @@ void HttpSession::checkHead()
     exchange->address = m_address;
     const auto self = shared_from_this();
     const Clock::time_point asked = Clock::now();
+    m_checking = true;
     m_server.checkHead(exchange, m_socket.get_executor(), [self, exchange, asked] {
         self->guard([&] {
+            if (!self->m_checking) // refused meanwhile
+                return;
+            self->m_checking = false;
             if (self->m_closeWanted)
                 return self->close(true);
             if (exchange->answer.status > 0)
@@ -462,8 +466,15 @@ void HttpSession::refuse(int status, const char* reason)
     refuse(HttpServer::refusal(status, reason));
 }
 
+bool HttpSession::sending() const
+{
+    const Phase p = m_phase;
+    return p == Phase::Body || m_checking || (p == Phase::Head && m_requestBytes > 0);
+}
+
 void HttpSession::refuse(const HttpAnswer& reply)
 {
+    m_checking = false;
     m_parser.reset();
     prepare(reply, false, -1, false);
     sendRest();

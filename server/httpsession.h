@@ -105,6 +105,8 @@ private:
     // Logs and answers a refusal, then closes the connection.
     void refuse(int status, const char* reason);
     void refuse(const HttpAnswer& reply);
+    // Its client has begun a request and may still be sending it.
+    bool sending() const;
     void serve();
     // Sends the answer's head and (unless headOnly) as much of its body as
     // cutAfter allows (-1: all); a cut answer closes its connection.
@@ -158,6 +160,7 @@ private:
     size_t m_outAt = 0;
     bool m_sendFailed = false;
     bool m_closeWanted = false;
+    bool m_checking = false; // the head is with a worker's check; the socket is not
     std::shared_ptr<QFile> m_file;
     long long m_fileAt = 0;
     long long m_fileLeft = 0;

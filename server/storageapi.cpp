@@ -121,7 +121,7 @@ void StorageApi::checkHead(const HttpRequest& request, HttpAnswer& response, Req
     response.status = 0;
     const QByteArray key = objectKey(context);
     StorageCredential credential;
-    if (request.method == "PUT" && !key.isEmpty())
+    if (request.method != "POST" || !key.isEmpty())
         admit(request, response, context, key, &credential);
 }
 

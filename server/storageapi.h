@@ -31,7 +31,7 @@ public:
     StorageApi(const ServerOptions& options, ObjectStore& store, CredentialStore& credentials);
 
     void handle(const HttpRequest& request, HttpAnswer& response, RequestContext& context);
-    // Looks at an upload's head before its body arrives: a PUT whose
+    // Looks at a request's head before its body arrives: one whose method,
     // signature, key or reach fails is answered here (response.status set),
     // so that its body is never taken. Form uploads carry their
     // credential in the body and pass.

@@ -1280,6 +1280,8 @@ private slots:
         const QByteArray avatar = "POST /api/v1/user/settings/avatar HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\nContent-Type: multipart/form-data; "
                                   "boundary=b\r\nContent-Length: 2000000\r\n\r\n--b\r\nContent-Disposition: form-data; name=\"avatar\"\r\n\r\n" + QByteArray(100000, 'x');
         QTest::addRow("unauthenticated avatar bodies") << avatar << QByteArray("HTTP/1.1 401") << 2 << 48 << 0;
+        QTest::addRow("unsigned PUTs to the bucket itself") << "PUT /lumoranking/ HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\nContent-Length: 2000000\r\n\r\n" + QByteArray(100000, 'x')
+                                                           << QByteArray("HTTP/1.1 405") << 2 << 48 << 0;
         // Connections that send nothing, more than the server has room for:
         // the crowd makes room for itself, never at the cost of a moving upload.
         QTest::addRow("slots exhausted") << QByteArray() << QByteArray() << 6 << 144 << 200;
@@ -1472,8 +1474,8 @@ private slots:
             ::close(fd);
         QCOMPARE(answered, tries);
         QVERIFY(reconnect == (reconnects > 0) || crowd);
-        // What is refused for its credential, it is before its body.
-        QVERIFY(spooled == 0 || !(answer.startsWith("HTTP/1.1 401") || answer.startsWith("HTTP/1.1 403")));
+        // What is refused for its credential or method, it is before its body.
+        QVERIFY(spooled == 0 || !(answer.startsWith("HTTP/1.1 401") || answer.startsWith("HTTP/1.1 403") || answer.startsWith("HTTP/1.1 405")));
         // Each waiting connection holds what it sent (a long body goes to
         // the spool as it comes) and at most 16 KiB more; 8 MiB for the
         // allocator and the workers.
