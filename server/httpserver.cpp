@@ -236,7 +236,7 @@ void HttpServer::windDown()
         const bool underWay = p == HttpSession::Phase::Body || p == HttpSession::Phase::Serving
             || p == HttpSession::Phase::Answer || (p == HttpSession::Phase::Head && s->standing().moved > 0);
         if (!underWay && p != HttpSession::Phase::Closing)
-            s->end();
+            s->stopNow(); // a head begun meanwhile is told
         else if (underWay && over)
             s->stopNow();
         running = running || underWay;

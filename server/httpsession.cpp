@@ -73,11 +73,6 @@ void HttpSession::turnAway(int status, const char* reason)
     });
 }
 
-void HttpSession::end()
-{
-    asio::post(m_socket.get_executor(), [self = shared_from_this()] { self->guard([&] { self->close(); }); });
-}
-
 void HttpSession::evict()
 {
     asio::post(m_socket.get_executor(), [self = shared_from_this()] {
@@ -117,14 +112,14 @@ void HttpSession::dropWith(int status, const char* reason)
     const Phase p = m_phase;
     if (p == Phase::Closed || p == Phase::Closing)
         return close();
+    if (p == Phase::Serving && !m_checking) // its worker's answer goes out, then the connection closes
+        return close();
     logRefusal(status, reason);
     // A client that has begun its request may still be sending (or await
     // its 100 while the head is checked): it is read on a little, so that
     // it reads the answer instead of a reset.
     if (sending())
         return refuse(HttpServer::refusal(status, reason));
-    if (p == Phase::Serving) // its worker's answer goes out, then the connection closes
-        return close();
     if (p == Phase::Head) {
         prepare(HttpServer::refusal(status, reason), false, -1, false);
         sendNow();
@@ -503,8 +498,9 @@ void HttpSession::serve()
     };
     m_server.dispatch(exchange, m_socket.get_executor(), [self, exchange] {
         self->guard([&] {
-            if (exchange->answer.status <= 0 || self->m_closeWanted) // a dropped connection
+            if (exchange->answer.status <= 0) // a dropped connection
                 return self->close(true);
+            self->m_keep = self->m_keep && !self->m_closeWanted; // a close asked for meanwhile: after the answer
             self->sendRest();
         });
     });

@@ -65,12 +65,11 @@ public:
     void start();
     // Tells the client status at once instead of reading a request.
     void turnAway(int status, const char* reason);
-    // Closes the connection from any thread.
-    void end();
     // Closed to make room for others: said in the log, and with a 503
     // to a request still being read.
     void evict();
-    // The server stops: a request still being read gets 503, others close.
+    // The server stops: a request still being read gets 503, others close
+    // (after the answer a worker is making).
     void stopNow();
     Standing standing() const;
     Phase phase() const { return m_phase; }
