@@ -235,9 +235,8 @@ void HttpServer::windDown()
         const HttpSession::Phase p = s->phase();
         const bool underWay = p == HttpSession::Phase::Body || p == HttpSession::Phase::Serving
             || p == HttpSession::Phase::Answer || (p == HttpSession::Phase::Head && s->standing().moved > 0);
-        if (!underWay && p != HttpSession::Phase::Closing)
-            s->stopNow(); // a head begun meanwhile is told
-        else if (underWay && over)
+        // (A head begun since this look is told the server is stopping.)
+        if (underWay ? over : p != HttpSession::Phase::Closing)
             s->stopNow();
         running = running || underWay;
     }
