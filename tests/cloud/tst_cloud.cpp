@@ -72,6 +72,15 @@ private:
             return oss::OssList();
         return spy.at(0).at(0).value<oss::OssList>();
     }
+    // The statistics clock held inside one day: now, or a little after the
+    // next midnight when that is near, so a test's windows never straddle it.
+    static QDateTime dayClock()
+    {
+        const QDateTime now = QDateTime::currentDateTime();
+        if (now.time() < QTime(0, 5))
+            return QDateTime(now.date(), QTime(0, 5));
+        return now.time() > QTime(23, 50) ? QDateTime(now.date().addDays(1), QTime(0, 5)) : now;
+    }
     int tokenRequests() const { return m_server.requestsTo(QStringLiteral("/api/v2/ranking/ststoken")).size(); }
     // Answers matching storage requests with a status (a fault rule).
     void fail(const QByteArray& method, const QString& path, int status, const QString& query = QStringLiteral("*"))
@@ -152,6 +161,7 @@ private slots:
     {
         delete m_client;
         m_client = nullptr;
+        StatsClock::setNow(QDateTime());
     }
 
     // ---- credentials and signing -------------------------------------------
@@ -1041,7 +1051,7 @@ private slots:
     {
         global::instance()->setIsAppAction(true);
         use(m_deviceA);
-        StatsClock::setNow(QDateTime::currentDateTime().addSecs(-60)); // its windows end before the next test's clock
+        StatsClock::setNow(dayClock().addSecs(-60)); // its windows end before the next test's clock
         const QString day = StatsClock::today().toString(QStringLiteral("yyyy-MM-dd"));
         const QString tableKey = QStringLiteral("ranking/date/ann/day/") + day + QStringLiteral("_file.json");
         m_server.putObject(tableKey, QStringLiteral("[{\"path\":\"a.txt\",\"now\":80,\"initi\":50},{\"path\":\"b.txt\",\"now\":9,\"initi\":5}]").toUtf8());
@@ -1114,7 +1124,6 @@ private slots:
         QTest::qWait(20);
         QVERIFY(m_server.requests().isEmpty());
         user()->setLogined(true);
-        StatsClock::setNow(QDateTime());
     }
 
     // ann's statistics stay hers: bob's sign-in by the real account client sends and shows none, ann finds them again.
@@ -1129,11 +1138,15 @@ private slots:
             QTRY_VERIFY(user()->logined()); // set just before loginFinished(true)
         };
         const auto words = [this](const QString& key) { return QJsonDocument::fromJson(m_server.object(key)).object().value("Words").toInt(); };
-        const QString annDay = "ranking/date/ann/day/" + QLocale::c().toString(QDate::currentDate(), "yyyy-MM-dd") + ".json";
+        StatsClock::setNow(dayClock());
+        const QString annDay = "ranking/date/ann/day/" + QLocale::c().toString(StatsClock::today(), "yyyy-MM-dd") + ".json";
         data& store = *data::instance(); // the program's one store: another would sync ann's records as well
         const auto write = [this, &store](int now) { // a document's count, then the window's end and its sync
             store.setFileData(m_deviceA + QStringLiteral("/a.txt"), now);
-            do QVERIFY(QMetaObject::invokeMethod(&store, "heartBeat")); while (store.updateTime() != 20);
+            do {
+                StatsClock::advance(1);
+                QVERIFY(QMetaObject::invokeMethod(&store, "heartBeat"));
+            } while (store.updateTime() != 20);
         };
         global::instance()->setIsAppAction(false); // a window begins unsynced, so none ends on its own in this test
         write(300);
