@@ -361,6 +361,12 @@ class TestEndToEnd : public QObject
 private slots:
     void initTestCase()
     {
+        // The devices count today's words each on its own clock: a run
+        // begun in a day's last minute waits for the next day first.
+        const QDateTime now = QDateTime::currentDateTime();
+        const qint64 left = now.msecsTo(QDateTime(now.date().addDays(1), QTime(0, 0)));
+        if (left < 60000)
+            QTest::qWait(int(left) + 1000);
         QVERIFY(m_server.start());
         m_deviceA = QDir::tempPath() + QStringLiteral("/device A");
         m_deviceB = QDir::tempPath() + QStringLiteral("/device B");
