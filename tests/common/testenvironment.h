@@ -12,6 +12,7 @@
 #include <QString>
 #include <QtTest>
 
+#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -54,6 +55,30 @@ private:
     QString m_root;
 };
 
+// Runs the tests with a copy of their log kept, then repeats each failure
+// at the end, where a log cut in its middle still shows which row it was.
+inline int runTests(QObject* tests, const TestEnvironment& environment)
+{
+    QStringList args = QCoreApplication::arguments();
+    const QString copy = environment.root() + QStringLiteral("/log.txt");
+    if (!args.contains(QStringLiteral("-o")))
+        args << QStringLiteral("-o") << QStringLiteral("-,txt") << QStringLiteral("-o") << copy + QStringLiteral(",txt");
+    const int failed = QTest::qExec(tests, args);
+    QFile log(copy);
+    if (failed == 0 || !log.open(QIODevice::ReadOnly))
+        return failed;
+    QByteArray summary = "Failed rows, again:\n";
+    bool keep = false;
+    for (const QByteArray& line : log.readAll().split('\n')) {
+        keep = line.startsWith("FAIL!") || (keep && line.startsWith("   "));
+        if (keep)
+            summary += line + '\n';
+    }
+    std::fwrite(summary.constData(), 1, size_t(summary.size()), stdout);
+    std::fflush(stdout);
+    return failed;
+}
+
 // Like QTEST_MAIN, with the isolated environment set up first and file
 // names read as the program reads them.
 #define PENLARK_TEST_MAIN(TestObject)                     \
@@ -65,7 +90,7 @@ private:
         FileNameCodec::install(); /* as the program does */ \
         TestObject tc;                                    \
         QTEST_SET_MAIN_SOURCE_PATH                        \
-        return QTest::qExec(&tc, argc, argv);             \
+        return runTests(&tc, environment);                \
     }
 
 #endif
