@@ -332,8 +332,8 @@ bool HttpServer::makeRoom()
     // still sending their head after a second (the oldest first), then idle
     // ones and bodies and answers that are not moving (silent longest or
     // slowest per byte first), then heads begun within the second (the
-    // slowest per byte first). A moving body or answer, and a request with
-    // a worker, stay.
+    // slowest per byte first). A moving body or answer, a request with a
+    // worker, and a request whose bytes wait for its loop to read them stay.
     std::shared_ptr<HttpSession> victim;
     int victimRank = 4;
     long long victimCost = -1;
@@ -354,11 +354,14 @@ bool HttpServer::makeRoom()
             long long cost = 0;
             if (p == HttpSession::Phase::Closing || p == HttpSession::Phase::Closed) {
                 rank = 0;
+            } else if (p == HttpSession::Phase::Head && st.phaseMs >= 1000) {
+                rank = 1; // a head that has taken a second is being sent slowly
+                cost = st.phaseMs;
+            } else if (st.arrived && p != HttpSession::Phase::Body) {
+                // A request on its way whose loop is behind: stays.
             } else if (p == HttpSession::Phase::Head) {
-                // A head that has taken a second is being sent slowly; a
-                // younger one is likely a client's whole head on its way.
-                rank = st.phaseMs >= 1000 ? 1 : 3;
-                cost = st.phaseMs >= 1000 ? st.phaseMs : st.costPerKiB();
+                rank = 3; // likely a client's whole head on its way
+                cost = st.costPerKiB();
             } else if (p == HttpSession::Phase::Idle) {
                 rank = 2;
                 cost = st.silentMs;

@@ -41,6 +41,7 @@ long long nowMs() { return ms(HttpSession::Clock::now().time_since_epoch()); }
 HttpSession::HttpSession(HttpServer& server, Socket socket, long long serial, int refusal)
     : m_server(server)
     , m_socket(std::move(socket))
+    , m_fd(m_socket.native_handle())
     , m_timer(m_socket.get_executor())
     , m_serial(serial)
     , m_refusal(refusal)
@@ -98,6 +99,13 @@ HttpSession::Standing HttpSession::standing() const
     s.phaseMs = now - m_phaseAt;
     s.silentMs = now - m_movedAt;
     s.moved = m_moved;
+    const Phase p = m_phase;
+    int unread = 0;
+    if ((p == Phase::Idle || p == Phase::Head || p == Phase::Body) && ::ioctl(m_fd, FIONREAD, &unread) == 0 && unread > 0) {
+        s.moved += unread;
+        s.silentMs = 0;
+        s.arrived = true;
+    }
     return s;
 }
 

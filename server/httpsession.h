@@ -43,20 +43,24 @@ public:
 
     // What a connection has done in its phase, as another thread sees it;
     // a body's phase is its request's, from the head's first byte, less the
-    // time its head waited on a worker's check.
+    // time its head waited on a worker's check. Bytes that arrived while
+    // it reads but that its loop has not read yet count as sent just now:
+    // a loop behind on its work does not make the client slow.
     struct Standing
     {
         long long phaseMs = 0;  // since the phase began
         long long silentMs = 0; // since the client last sent or took a byte
         long long moved = 0;    // bytes of the phase sent or taken
+        bool arrived = false;   // bytes wait unread in the socket
         // Has moved movedEnough, or the least rate on average since it
         // began, and has not been silent for idleMs: a pause does not stop it.
         bool moving(long long idleMs) const
         {
             return silentMs < idleMs && (moved >= movedEnough || moved * 1000 >= leastRate * phaseMs);
         }
-        // What it has cost: milliseconds held for each KiB moved.
-        long long costPerKiB() const { return phaseMs * 1024 / (moved + 1); }
+        // What it has cost: milliseconds held for each KiB moved (one at
+        // least, so that one just come that sent nothing is not free).
+        long long costPerKiB() const { return (phaseMs + 1) * 1024 / (moved + 1); }
     };
     // A body must average this many bytes a second once the body timeout has passed.
     static const long long leastRate = 1024;
@@ -130,6 +134,7 @@ private:
 
     HttpServer& m_server;
     Socket m_socket;
+    const int m_fd; // the socket's, asked by other threads what waits unread
     boost::asio::steady_timer m_timer;
     bool m_timerSet = false;
     Clock::time_point m_timerDue;
