@@ -15,6 +15,7 @@
 
 #include <boost/asio/post.hpp>
 
+#include <algorithm>
 #include <malloc.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -234,7 +235,7 @@ void HttpServer::windDown()
     for (const auto& s : open) {
         const HttpSession::Phase p = s->phase();
         const bool underWay = p == HttpSession::Phase::Body || p == HttpSession::Phase::Serving
-            || p == HttpSession::Phase::Answer || (p == HttpSession::Phase::Head && s->standing().moved > 0);
+            || p == HttpSession::Phase::Answer || (p == HttpSession::Phase::Head && s->standing(true).moved > 0);
         // (A head begun since this look is told the server is stopping.)
         if (underWay ? over : p != HttpSession::Phase::Closing)
             s->stopNow();
@@ -334,47 +335,75 @@ bool HttpServer::makeRoom()
     // slowest per byte first), then heads begun within the second (the
     // slowest per byte first). A moving body or answer, a request with a
     // worker, and a request whose bytes wait for its loop to read them stay.
-    std::shared_ptr<HttpSession> victim;
-    int victimRank = 4;
-    long long victimCost = -1;
     const long long idleMs = 1000LL * m_options.idleTimeout;
+    struct Candidate
+    {
+        int rank = 4; // 0 goes first, 4 stays
+        long long cost = 0; // among equals the higher goes first
+        std::shared_ptr<HttpSession> session;
+        bool asked = false; // what waits unread was counted
+        bool operator<(const Candidate& o) const { return rank != o.rank ? rank > o.rank : cost < o.cost; }
+    };
+    const auto place = [idleMs](Candidate& c, const HttpSession::Standing& st) {
+        const HttpSession::Phase p = c.session->phase();
+        c.rank = 4;
+        c.cost = 0;
+        if (p == HttpSession::Phase::Closing || p == HttpSession::Phase::Closed) {
+            c.rank = 0;
+        } else if (p == HttpSession::Phase::Head && st.phaseMs >= 1000) {
+            c.rank = 1; // a head that has taken a second is being sent slowly
+            c.cost = st.phaseMs;
+        } else if (st.arrived && p != HttpSession::Phase::Body) {
+            // A request on its way whose loop is behind: stays.
+        } else if (p == HttpSession::Phase::Head) {
+            c.rank = 3; // likely a client's whole head on its way
+            c.cost = st.costPerKiB();
+        } else if (p == HttpSession::Phase::Idle) {
+            c.rank = 2;
+            c.cost = st.silentMs;
+        } else if ((p == HttpSession::Phase::Body || p == HttpSession::Phase::Answer) && !st.moving(idleMs)) {
+            c.rank = 2;
+            c.cost = st.silentMs + st.costPerKiB();
+        }
+    };
+    std::shared_ptr<HttpSession> victim;
     // Sessions are let go only once the lock is released: the last one
     // ends its session, which takes the lock.
     std::vector<std::shared_ptr<HttpSession>> seen;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<Candidate> heap;
         for (auto& entry : m_sessions) {
-            auto s = entry.second.lock();
-            if (!s)
+            Candidate c;
+            c.session = entry.second.lock();
+            if (!c.session)
                 continue;
-            seen.push_back(s);
-            const HttpSession::Phase p = s->phase();
-            const HttpSession::Standing st = s->standing();
-            int rank = 4;
-            long long cost = 0;
-            if (p == HttpSession::Phase::Closing || p == HttpSession::Phase::Closed) {
-                rank = 0;
-            } else if (p == HttpSession::Phase::Head && st.phaseMs >= 1000) {
-                rank = 1; // a head that has taken a second is being sent slowly
-                cost = st.phaseMs;
-            } else if (st.arrived && p != HttpSession::Phase::Body) {
-                // A request on its way whose loop is behind: stays.
-            } else if (p == HttpSession::Phase::Head) {
-                rank = 3; // likely a client's whole head on its way
-                cost = st.costPerKiB();
-            } else if (p == HttpSession::Phase::Idle) {
-                rank = 2;
-                cost = st.silentMs;
-            } else if ((p == HttpSession::Phase::Body || p == HttpSession::Phase::Answer) && !st.moving(idleMs)) {
-                rank = 2;
-                cost = st.silentMs + st.costPerKiB();
+            seen.push_back(c.session);
+            place(c, c.session->standing());
+            if (c.rank == 0) {
+                victim = c.session;
+                break;
             }
-            if (rank < victimRank || (rank == victimRank && rank < 4 && cost > victimCost)) {
-                victim = s;
-                victimRank = rank;
-                victimCost = cost;
-                if (rank == 0)
-                    break;
+            if (c.rank < 4)
+                heap.push_back(std::move(c));
+        }
+        // What waits unread (a system call) is asked of the likeliest only:
+        // it can but spare a connection.
+        std::make_heap(heap.begin(), heap.end());
+        while (!victim && !heap.empty()) {
+            std::pop_heap(heap.begin(), heap.end());
+            Candidate c = std::move(heap.back());
+            heap.pop_back();
+            const HttpSession::Standing st = c.asked ? HttpSession::Standing() : c.session->standing(true);
+            if (!st.arrived) {
+                victim = c.session;
+                break;
+            }
+            c.asked = true;
+            place(c, st);
+            if (c.rank < 4) {
+                heap.push_back(std::move(c));
+                std::push_heap(heap.begin(), heap.end());
             }
         }
         if (victim)

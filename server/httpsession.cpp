@@ -92,7 +92,7 @@ void HttpSession::stopNow()
     });
 }
 
-HttpSession::Standing HttpSession::standing() const
+HttpSession::Standing HttpSession::standing(bool unread) const
 {
     const long long now = nowMs();
     Standing s;
@@ -100,9 +100,9 @@ HttpSession::Standing HttpSession::standing() const
     s.silentMs = now - m_movedAt;
     s.moved = m_moved;
     const Phase p = m_phase;
-    int unread = 0;
-    if ((p == Phase::Idle || p == Phase::Head || p == Phase::Body) && ::ioctl(m_fd, FIONREAD, &unread) == 0 && unread > 0) {
-        s.moved += unread;
+    int waiting = 0;
+    if (unread && (p == Phase::Idle || p == Phase::Head || p == Phase::Body) && ::ioctl(m_fd, FIONREAD, &waiting) == 0 && waiting > 0) {
+        s.moved += waiting;
         s.silentMs = 0;
         s.arrived = true;
     }

@@ -75,7 +75,8 @@ public:
     // The server stops: a request still being read gets 503, others close
     // (after the answer a worker is making).
     void stopNow();
-    Standing standing() const;
+    // With unread, bytes waiting in the socket are asked for (a system call).
+    Standing standing(bool unread = false) const;
     Phase phase() const { return m_phase; }
     long long serial() const { return m_serial; }
     const std::string& address() const { return m_address; }
