@@ -21,6 +21,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <thread>
+#include <tuple>
 
 namespace asio = boost::asio;
 namespace http = boost::beast::http;
@@ -284,7 +285,7 @@ void HttpServer::admit(asio::ip::tcp::socket socket)
         std::lock_guard<std::mutex> lock(m_mutex);
         full = int(m_sessions.size()) >= m_budget.connections;
     }
-    if (full && !makeRoom()) {
+    if (full && !makeRoom(address)) {
         // Every connection is with a worker or moving: this one is told so,
         // and read on a little where a place for that is free.
         std::shared_ptr<HttpSession> told;
@@ -327,40 +328,64 @@ void HttpServer::admit(asio::ip::tcp::socket socket)
     session->start();
 }
 
-bool HttpServer::makeRoom()
+bool HttpServer::makeRoom(const std::string& newcomer)
 {
     // The cheapest to lose go first: connections being closed, then those
-    // still sending their head after a second (the oldest first), then idle
-    // ones and bodies and answers that are not moving (silent longest or
-    // slowest per byte first), then heads begun within the second (the
-    // slowest per byte first). A moving body or answer, a request with a
-    // worker, and a request whose bytes wait for its loop to read them stay.
+    // still sending their head after a second (the oldest first), then
+    // ones idle for a second and bodies and answers that are not moving
+    // (silent longest or slowest per byte first), then the young: heads
+    // begun within the second, connections idle for less, requests whose
+    // bytes wait for their loop to read them, and bodies in their first
+    // second. Nothing tells a young client's worth yet, so the address
+    // holding most goes first (then the slowest per byte), and a young one
+    // goes only for a newcomer of its own address or of one holding at
+    // least two fewer: a crowd from a few addresses cannot push out
+    // others' requests as they begin, nor keep them out. A moving body or
+    // answer and a request with a worker stay.
     const long long idleMs = 1000LL * m_options.idleTimeout;
+    const bool perAddress = m_options.maxConnectionsPerAddress > 0;
+    const std::string proxy = m_options.proxyAddress.toStdString(); // holds its clients' connections, uncounted
     struct Candidate
     {
         int rank = 4; // 0 goes first, 4 stays
+        int share = 0; // of a young one: connections its address holds; more goes first
         long long cost = 0; // among equals the higher goes first
         std::shared_ptr<HttpSession> session;
         bool asked = false; // what waits unread was counted
-        bool operator<(const Candidate& o) const { return rank != o.rank ? rank > o.rank : cost < o.cost; }
+        bool operator<(const Candidate& o) const { return std::tie(o.rank, share, cost) < std::tie(rank, o.share, o.cost); }
     };
-    const auto place = [idleMs](Candidate& c, const HttpSession::Standing& st) {
+    const auto holds = [this](const std::string& address) {
+        const auto it = m_perAddress.find(address);
+        return it == m_perAddress.end() ? 0 : it->second;
+    };
+    int newcomerHolds = 0; // read under the lock below
+    // Connections are counted by address but for a proxy's.
+    const auto fair = [&](const std::string& address) { return perAddress && address != proxy; };
+    // A body in its first second that has not moved movedEnough has no
+    // record yet either, where its address is counted.
+    const auto young = [&](const Candidate& c, const HttpSession::Standing& st) {
+        return st.phaseMs < 1000 && st.moved < HttpSession::movedEnough && fair(c.session->address());
+    };
+    const auto place = [&](Candidate& c, const HttpSession::Standing& st) {
         const HttpSession::Phase p = c.session->phase();
         c.rank = 4;
+        c.share = 0;
         c.cost = 0;
         if (p == HttpSession::Phase::Closing || p == HttpSession::Phase::Closed) {
             c.rank = 0;
         } else if (p == HttpSession::Phase::Head && st.phaseMs >= 1000) {
             c.rank = 1; // a head that has taken a second is being sent slowly
             c.cost = st.phaseMs;
-        } else if (st.arrived && p != HttpSession::Phase::Body) {
-            // A request on its way whose loop is behind: stays.
-        } else if (p == HttpSession::Phase::Head) {
-            c.rank = 3; // likely a client's whole head on its way
-            c.cost = st.costPerKiB();
-        } else if (p == HttpSession::Phase::Idle) {
+        } else if (p == HttpSession::Phase::Idle && !st.arrived && st.phaseMs >= 1000) {
             c.rank = 2;
             c.cost = st.silentMs;
+        } else if (p == HttpSession::Phase::Head || p == HttpSession::Phase::Idle || (p == HttpSession::Phase::Body && st.moving(idleMs) && young(c, st))) {
+            const std::string& address = c.session->address();
+            c.share = fair(address) ? holds(address) : 0;
+            if (!fair(address) || c.share > newcomerHolds + 1 || address == newcomer) {
+                c.rank = 3;
+                c.cost = st.costPerKiB();
+            }
         } else if ((p == HttpSession::Phase::Body || p == HttpSession::Phase::Answer) && !st.moving(idleMs)) {
             c.rank = 2;
             c.cost = st.silentMs + st.costPerKiB();
@@ -372,6 +397,7 @@ bool HttpServer::makeRoom()
     std::vector<std::shared_ptr<HttpSession>> seen;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        newcomerHolds = newcomer.empty() ? 0 : holds(newcomer);
         std::vector<Candidate> heap;
         for (auto& entry : m_sessions) {
             Candidate c;
@@ -388,7 +414,7 @@ bool HttpServer::makeRoom()
                 heap.push_back(std::move(c));
         }
         // What waits unread (a system call) is asked of the likeliest only:
-        // it can but spare a connection.
+        // it can but make one younger.
         std::make_heap(heap.begin(), heap.end());
         while (!victim && !heap.empty()) {
             std::pop_heap(heap.begin(), heap.end());

@@ -147,7 +147,9 @@ private:
 
     void accept();
     void admit(boost::asio::ip::tcp::socket socket);
-    bool makeRoom();
+    // Closes one connection for newcomer (the address of a connection
+    // waiting to be admitted; empty when none is known); false when none may go.
+    bool makeRoom(const std::string& newcomer = std::string());
     void handle(Exchange& exchange);
     // The request and its context as a handler sees them, but for the body.
     void describe(const Exchange& exchange, HttpRequest* request, RequestContext* context) const;

@@ -1516,12 +1516,15 @@ private slots:
     void evictionSparesHonestTransfers_data()
     {
         QTest::addColumn<quint32>("seed");
-        QTest::addColumn<int>("honestKind"); // -1 drawn; else every honest upload steady (0), at 2 KiB/s (1), pausing 2.5 s (2), to a busy server (3), to slow workers (4)
+        QTest::addColumn<int>("honestKind"); // -1 drawn; else every honest upload steady (0), at 2 KiB/s (1), pausing 2.5 s (2), to a busy server (3), to slow workers (4), drawn to a stopped server, sent after a crowd's (5) or once it runs, connected before (6)
         for (const quint32 seed : { 73u, 7301u, 7302u })
             QTest::addRow("seed %u", seed) << seed << -1;
         QTest::addRow("2 KiB/s among fresh connections") << 7303u << 1;
         QTest::addRow("pausing 2.5 s among fresh connections") << 7304u << 2;
         QTest::addRow("a busy server's 503 read while sending") << 7305u << 3;
+        // Every loop behind: all connect and send while the server is stopped.
+        QTest::addRow("sent to a stopped server after a crowd") << 7307u << 5;
+        QTest::addRow("connected to a stopped server before a crowd") << 7308u << 6;
         if (!qEnvironmentVariableIsSet("PENLARK_TEST_POSTGRES")) // its server is the same in both runs
             QTest::addRow("heads checked behind slow workers") << 7306u << 4;
     }
@@ -1531,6 +1534,8 @@ private slots:
         QFETCH(quint32, seed);
         QFETCH(int, honestKind);
         const bool busy = honestKind == 3;
+        bool stopped = honestKind >= 5;
+        const bool honestFirst = honestKind == 6;
         PenlarkServer server({ QStringLiteral("--body-timeout"), QStringLiteral("2"), QStringLiteral("--head-timeout"), QStringLiteral("60") });
         server.setLauncher({ QStringLiteral("prlimit"), QStringLiteral("--nofile=220"), QStringLiteral("--") }); // some 60 connections
         QVERIFY(server.start());
@@ -1578,15 +1583,18 @@ private slots:
                 client.sent = 0;
                 client.since = clock.elapsed();
             };
-            const int hostiles = busy ? 150 : 60 + int(random.bounded(60));
+            if (stopped)
+                ::kill(-pid_t(server.pid()), SIGSTOP);
+            const int hostiles = busy ? 150 : stopped ? 119 : 60 + int(random.bounded(60));
             for (int i = 0; i < hostiles; ++i) {
                 Client client;
-                const int kind = busy ? 5 : honestKind == 4 ? 4 + 2 * (i % 4 == 1) : honestKind > 0 ? 4 : int(random.bounded(5));
+                const int kind = busy ? 5 : honestKind == 4 ? 4 + 2 * (i % 4 == 1) : honestKind > 0 && !stopped ? 4 : int(random.bounded(5));
                 client.bytes = hostile.at(kind);
                 client.start = kind == 0 ? 20 : client.bytes.size() - (kind == 2 ? 59000 : 0);
                 client.rate = kind == 0 ? 2 : kind == 2 ? 200 : 0;
                 clients.push_back(client);
-                connectFrom(clients.back(), 0x7f000400 + 1 + quint32(i % 8));
+                if (!honestFirst)
+                    connectFrom(clients.back(), 0x7f000400 + 1 + quint32(i % 8));
             }
             // Each held by a worker, or told the server is busy and, once some seconds are past, read no longer.
             for (Client& held : clients)
@@ -1596,7 +1604,7 @@ private slots:
             for (int i = 0; i < honest; ++i) {
                 Client client;
                 client.key = QStringLiteral("data/ann/%1-%2.bin").arg(seed).arg(i);
-                const int kind = honestKind < 0 ? int(random.bounded(3)) : honestKind;
+                const int kind = honestKind < 0 || stopped ? int(random.bounded(3)) : honestKind;
                 client.bytes = signedPutRequest(client.key, QByteArray(kind == 1 ? 12000 + int(random.bounded(12000)) : 70000 + int(random.bounded(80000)), char('a' + i)), c);
                 client.awaits = kind == 4;
                 client.bytes.replace("Host: x\r\n", client.awaits ? "Host: x\r\nExpect: 100-continue\r\n" : "Host: x\r\n");
@@ -1605,7 +1613,10 @@ private slots:
                 client.pause = kind == 2 ? qint64(client.bytes.size() / 2 * 1000 / client.rate) : -1;
                 clients.push_back(client);
                 connectFrom(clients.back(), 0x7f000501 + quint32(i));
+                clients.back().since += honestFirst ? 3600000 : 0; // sends once the server runs
             }
+            for (int i = 0; honestFirst && i < hostiles; ++i)
+                connectFrom(clients[size_t(i)], 0x7f000400 + 1 + quint32(i % 8));
             int closedHostile = 0;
             const auto honestDone = [&] {
                 return std::all_of(clients.end() - honest, clients.end(), [](const Client& h) { return h.fd < 0; });
@@ -1640,6 +1651,11 @@ private slots:
                             client.answer.resize(busy ? client.answer.size() : 0);
                         }
                     }
+                }
+                if (stopped && ::kill(-pid_t(server.pid()), SIGCONT) == 0) { // once all have sent
+                    stopped = false;
+                    for (auto h = clients.end() - honest; honestFirst && h != clients.end(); ++h)
+                        h->since = clock.elapsed() + 100;
                 }
                 QThread::msleep(20);
             }
