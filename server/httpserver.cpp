@@ -311,9 +311,10 @@ void HttpServer::admit(asio::ip::tcp::socket socket)
         std::lock_guard<std::mutex> lock(m_mutex);
         int refusal = 0;
         bool counted = false;
-        if (m_options.maxConnectionsPerAddress > 0 && address != m_options.proxyAddress.toStdString()) {
+        // Counted also without a limit: room is made by these counts.
+        if (address != m_options.proxyAddress.toStdString()) {
             int& open = m_perAddress[address];
-            if (open >= m_options.maxConnectionsPerAddress) {
+            if (m_options.maxConnectionsPerAddress > 0 && open >= m_options.maxConnectionsPerAddress) {
                 refusal = 429;
             } else {
                 ++open;
@@ -338,12 +339,11 @@ bool HttpServer::makeRoom(const std::string& newcomer)
     // bytes wait for their loop to read them, and bodies in their first
     // second. Nothing tells a young client's worth yet, so the address
     // holding most goes first (then the slowest per byte), and a young one
-    // goes only for a newcomer of its own address or of one holding at
-    // least two fewer: a crowd from a few addresses cannot push out
-    // others' requests as they begin, nor keep them out. A moving body or
-    // answer and a request with a worker stay.
+    // goes only for a newcomer of an address holding at least two fewer
+    // (or, but for a body, of its own): a crowd from a few addresses can
+    // neither push out others' requests as they begin nor keep them out.
+    // A moving body or answer and a request with a worker stay.
     const long long idleMs = 1000LL * m_options.idleTimeout;
-    const bool perAddress = m_options.maxConnectionsPerAddress > 0;
     const std::string proxy = m_options.proxyAddress.toStdString(); // holds its clients' connections, uncounted
     struct Candidate
     {
@@ -359,12 +359,10 @@ bool HttpServer::makeRoom(const std::string& newcomer)
         return it == m_perAddress.end() ? 0 : it->second;
     };
     int newcomerHolds = 0; // read under the lock below
-    // Connections are counted by address but for a proxy's.
-    const auto fair = [&](const std::string& address) { return perAddress && address != proxy; };
     // A body in its first second that has not moved movedEnough has no
-    // record yet either, where its address is counted.
+    // record yet either, where its address is counted (not a proxy's).
     const auto young = [&](const Candidate& c, const HttpSession::Standing& st) {
-        return st.phaseMs < 1000 && st.moved < HttpSession::movedEnough && fair(c.session->address());
+        return st.phaseMs < 1000 && st.moved < HttpSession::movedEnough && c.session->address() != proxy;
     };
     const auto place = [&](Candidate& c, const HttpSession::Standing& st) {
         const HttpSession::Phase p = c.session->phase();
@@ -380,9 +378,10 @@ bool HttpServer::makeRoom(const std::string& newcomer)
             c.rank = 2;
             c.cost = st.silentMs;
         } else if (p == HttpSession::Phase::Head || p == HttpSession::Phase::Idle || (p == HttpSession::Phase::Body && st.moving(idleMs) && young(c, st))) {
+            // A body goes only for an address holding at least two fewer.
             const std::string& address = c.session->address();
-            c.share = fair(address) ? holds(address) : 0;
-            if (!fair(address) || c.share > newcomerHolds + 1 || address == newcomer) {
+            c.share = address != proxy ? holds(address) : 0;
+            if (address == proxy || c.share > newcomerHolds + 1 || (address == newcomer && p != HttpSession::Phase::Body)) {
                 c.rank = 3;
                 c.cost = st.costPerKiB();
             }

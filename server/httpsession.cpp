@@ -170,7 +170,7 @@ void HttpSession::nextRequest(Phase waiting)
     m_checked = CheckedCredential();
     m_requestBytes = (long long)m_buffer.size();
     m_since = m_lastByte = Clock::now();
-    m_phaseAt = m_movedAt = nowMs();
+    m_phaseAt = m_movedAt = m_firstByteAt = nowMs();
     m_moved = m_requestBytes;
     m_phase = m_buffer.size() > 0 ? Phase::Head : waiting;
     if (m_buffer.size() == 0)
@@ -218,6 +218,9 @@ void HttpSession::receive()
         return close();
     m_buffer.commit(n);
     m_lastByte = Clock::now();
+    // A new connection's head is due from its connect; its body counts from its first byte.
+    if (m_requestBytes == 0)
+        m_firstByteAt = nowMs();
     m_requestBytes += (long long)n;
     if (m_phase == Phase::Idle) {
         m_phase = Phase::Head;
@@ -336,6 +339,7 @@ void HttpSession::dropTrailer()
 bool HttpSession::admitHead()
 {
     m_headDone = true;
+    m_phaseAt = m_firstByteAt;
     const auto& head = m_parser->get();
     m_headFields = size_t(std::distance(head.begin(), head.end()));
     const HeadRules::Verdict v = HeadRules::fields(head.base());

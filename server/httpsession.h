@@ -159,6 +159,7 @@ private:
     std::atomic<long long> m_movedAt { 0 };
     std::atomic<long long> m_moved { 0 };
     long long m_requestBytes = 0;  // of the request so far
+    long long m_firstByteAt = 0;   // of the request, in ms: its body's phase counts from here
     long long m_bodyAtStart = 0;
     // The answer being sent: its bytes (head and a body in memory), then a piece of a file.
     std::string m_out;

@@ -1516,7 +1516,7 @@ private slots:
     void evictionSparesHonestTransfers_data()
     {
         QTest::addColumn<quint32>("seed");
-        QTest::addColumn<int>("honestKind"); // -1 drawn; else every honest upload steady (0), at 2 KiB/s (1), pausing 2.5 s (2), to a busy server (3), to slow workers (4), drawn to a stopped server, sent after a crowd's (5) or once it runs, connected before (6)
+        QTest::addColumn<int>("honestKind"); // -1 drawn; else every honest upload steady (0), at 2 KiB/s (1), pausing 2.5 s (2), to a busy server (3), to slow workers (4), drawn to a stopped server, sent after a crowd's (5) or connected before it and sent 0.5 s after the server runs (6)
         for (const quint32 seed : { 73u, 7301u, 7302u })
             QTest::addRow("seed %u", seed) << seed << -1;
         QTest::addRow("2 KiB/s among fresh connections") << 7303u << 1;
@@ -1613,7 +1613,7 @@ private slots:
                 client.pause = kind == 2 ? qint64(client.bytes.size() / 2 * 1000 / client.rate) : -1;
                 clients.push_back(client);
                 connectFrom(clients.back(), 0x7f000501 + quint32(i));
-                clients.back().since += honestFirst ? 3600000 : 0; // sends once the server runs
+                clients.back().since += honestFirst ? 3600000 : 0; // sends once the server has run a while
             }
             for (int i = 0; honestFirst && i < hostiles; ++i)
                 connectFrom(clients[size_t(i)], 0x7f000400 + 1 + quint32(i % 8));
@@ -1655,7 +1655,7 @@ private slots:
                 if (stopped && ::kill(-pid_t(server.pid()), SIGCONT) == 0) { // once all have sent
                     stopped = false;
                     for (auto h = clients.end() - honest; honestFirst && h != clients.end(); ++h)
-                        h->since = clock.elapsed() + 100;
+                        h->since = clock.elapsed() + 500;
                 }
                 QThread::msleep(20);
             }
