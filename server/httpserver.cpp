@@ -339,10 +339,10 @@ bool HttpServer::makeRoom(const std::string& newcomer)
     // bytes wait for their loop to read them, and bodies in their first
     // second. Nothing tells a young client's worth yet, so the address
     // holding most goes first (then the slowest per byte), and a young one
-    // goes only for a newcomer of an address holding at least two fewer
-    // (or, but for a body, of its own): a crowd from a few addresses can
-    // neither push out others' requests as they begin nor keep them out.
-    // A moving body or answer and a request with a worker stay.
+    // goes only for a newcomer of an address holding fewer (or, but for a
+    // body, of its own): a crowd from a few addresses can neither push out
+    // others' requests as they begin nor keep them out. A moving body or
+    // answer and a request with a worker stay.
     const long long idleMs = 1000LL * m_options.idleTimeout;
     const std::string proxy = m_options.proxyAddress.toStdString(); // holds its clients' connections, uncounted
     struct Candidate
@@ -360,7 +360,8 @@ bool HttpServer::makeRoom(const std::string& newcomer)
     };
     int newcomerHolds = 0; // read under the lock below
     // A body in its first second that has not moved movedEnough has no
-    // record yet either, where its address is counted (not a proxy's).
+    // record yet either (its head may have come slowly), where its address
+    // is counted (not a proxy's).
     const auto young = [&](const Candidate& c, const HttpSession::Standing& st) {
         return st.phaseMs < 1000 && st.moved < HttpSession::movedEnough && c.session->address() != proxy;
     };
@@ -377,11 +378,12 @@ bool HttpServer::makeRoom(const std::string& newcomer)
         } else if (p == HttpSession::Phase::Idle && !st.arrived && st.phaseMs >= 1000) {
             c.rank = 2;
             c.cost = st.silentMs;
-        } else if (p == HttpSession::Phase::Head || p == HttpSession::Phase::Idle || (p == HttpSession::Phase::Body && st.moving(idleMs) && young(c, st))) {
-            // A body goes only for an address holding at least two fewer.
+        } else if (p == HttpSession::Phase::Head || p == HttpSession::Phase::Idle || (p == HttpSession::Phase::Body && young(c, st))) {
+            // A body, begun, counts its address one connection less.
             const std::string& address = c.session->address();
-            c.share = address != proxy ? holds(address) : 0;
-            if (address == proxy || c.share > newcomerHolds + 1 || (address == newcomer && p != HttpSession::Phase::Body)) {
+            const bool body = p == HttpSession::Phase::Body;
+            c.share = address != proxy ? holds(address) - int(body) : 0;
+            if (address == proxy || c.share > newcomerHolds || (address == newcomer && !body)) {
                 c.rank = 3;
                 c.cost = st.costPerKiB();
             }
